@@ -2,7 +2,9 @@
 
 namespace color {
 
-QString DecimalText(std::int64_t n) { return QString::number(n); }
+QString DecimalText(std::int64_t n) {
+    return QString::number(n);
+}
 
 QString HexText(std::int32_t n) {
     // Reinterpreting as unsigned gives the two's complement digits of a negative value.

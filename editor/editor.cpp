@@ -1,0 +1,7 @@
+#include "editor/editor.h"
+
+namespace editor {
+
+Editor::Editor(const shell::Form& form, TargetState& /*state*/) : sliders_(form) {}
+
+} // namespace editor

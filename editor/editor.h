@@ -1,0 +1,18 @@
+// All of the window's event handlers, wired to its controls.
+#pragma once
+
+#include "editor/slider_handlers.h"
+#include "editor/target_state.h"
+#include "shell/form.h"
+
+namespace editor {
+
+class Editor {
+public:
+    Editor(const shell::Form& form, TargetState& state);
+
+private:
+    SliderHandlers sliders_;
+};
+
+} // namespace editor

@@ -1,0 +1,20 @@
+// What the program keeps about the color not being edited: the saved channel values of both
+// colors and whether the background has ever been edited.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace editor {
+
+// Red, green, blue.
+using SavedTriple = std::array<std::int16_t, 3>;
+
+struct TargetState {
+    SavedTriple savedFG{0, 0, 0};
+    SavedTriple savedBG{0, 0, 0};
+    // -1 while the background has never been the color edited; start-up sets it.
+    std::int16_t firstBG = 0;
+};
+
+} // namespace editor

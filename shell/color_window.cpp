@@ -1,0 +1,50 @@
+#include "shell/color_window.h"
+
+#include "shell/startup.h"
+#include "shell/window_builder.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+// Resources of a static library must be pulled in by name, from the global namespace.
+static void InitIconResource() {
+    Q_INIT_RESOURCE(icon);
+}
+
+namespace shell {
+
+ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
+    InitIconResource();
+    BuildWindow(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rgb-color-selection.png")));
+    form_ = Form::bind(this);
+    editor_ = std::make_unique<editor::Editor>(form_, state_);
+
+    // Quit closes the window; with it gone, the program ends. Esc anywhere clicks Quit, as
+    // a cancel button would; Alt+Q comes from the button's caption.
+    connect(form_.cmdQuit, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, form_.cmdQuit, &QPushButton::click);
+
+    form_.optFG->setChecked(true);
+    RunStartup(form_, state_);
+    form_.cmdQuit->setFocus(Qt::OtherFocusReason);
+    centerOnScreen();
+}
+
+ColorWindow::~ColorWindow() = default;
+
+void ColorWindow::centerOnScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s == nullptr) {
+        return;
+    }
+    const QRect area = s->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+} // namespace shell

@@ -1,0 +1,16 @@
+#include "shell/option_button.h"
+
+namespace shell {
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // clicked() also fires for the button already selected; toggled(true) fires only for a new
+    // selection, once the other button of the group is already off.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on) {
+            emit click();
+        }
+    });
+}
+
+} // namespace shell

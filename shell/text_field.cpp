@@ -1,0 +1,125 @@
+#include "shell/text_field.h"
+
+#include "shell/change_depth.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <limits>
+
+namespace shell {
+namespace {
+
+constexpr std::int16_t kBackspace = 8;
+constexpr std::int16_t kEnter = 13;
+
+// The code a key hands to KeyPress, or nothing for keys that are not typed characters
+// (editing shortcuts, arrows, Delete, Home, End and the like act as usual).
+std::optional<std::int16_t> TypedCode(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kEnter;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F) {
+        return std::nullopt;
+    }
+    // Ctrl and Meta make a shortcut, except Ctrl+Alt, which is AltGr typing a character on
+    // some keyboards.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !altGr) {
+        return std::nullopt;
+    }
+    // A character outside the 16-bit code range (a surrogate pair) is handed over by its first
+    // unit; the key then only goes through when the handler leaves that code unchanged.
+    return static_cast<std::int16_t>(text.front().unicode());
+}
+
+} // namespace
+
+bool IsFocusMoveInsideWindow(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    // No field limits the length of its text.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        ChangeDepth::Scope scope;
+        emit change();
+    });
+}
+
+void TextField::writeText(const QString& text) {
+    setText(text);
+}
+
+void TextField::setSelStart(int start) {
+    setCursorPosition(start);
+}
+
+void TextField::setSelLength(int length) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    setSelection(start, length);
+}
+
+void TextField::setKeyPressHandler(KeyPressHandler handler) {
+    keyPress_ = std::move(handler);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    const std::optional<std::int16_t> typed = keyPress_ ? TypedCode(*event) : std::nullopt;
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    std::int16_t code = *typed;
+    keyPress_(code);
+    if (code == *typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (code == 0) {
+        event->accept();
+    } else if (code == kBackspace) {
+        backspace();
+    } else if (code == kEnter) {
+        // A single-line field inserts nothing for Enter.
+        event->ignore();
+    } else {
+        insert(QString(QChar(static_cast<char16_t>(code))));
+    }
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!IsFocusMoveInsideWindow(event->reason())) {
+        return;
+    }
+    focusedByMouse_ = event->reason() == Qt::MouseFocusReason;
+    emit gotFocus();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    focusedByMouse_ = false;
+    if (IsFocusMoveInsideWindow(event->reason())) {
+        emit lostFocus();
+    }
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+    // The click that gave the field the focus keeps the selection GotFocus made; later clicks
+    // place the caret as usual.
+    if (focusedByMouse_) {
+        focusedByMouse_ = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+} // namespace shell

@@ -1,0 +1,19 @@
+// Builds the window's controls from the window description.
+#pragma once
+
+#include "shell/window_description.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace shell {
+
+// The font of the description, sized in logical pixels so that it keeps its proportion to
+// places given in twips at any scale (a point is 20 twips).
+QFont DescribedFont(const FontSpec& spec);
+
+// Sets up window as the described main window and creates all its controls in it: places,
+// colors, fonts, texts, tooltips, accessible names, drawing order and tab order.
+void BuildWindow(QWidget* window);
+
+} // namespace shell
