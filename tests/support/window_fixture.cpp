@@ -1,0 +1,41 @@
+#include "tests/support/window_fixture.h"
+
+#include <QApplication>
+
+namespace testing {
+
+std::unique_ptr<shell::ColorWindow> OpenWindow() {
+    auto window = std::make_unique<shell::ColorWindow>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        qWarning("window did not become active");
+    }
+    return window;
+}
+
+std::int32_t BackColorOf(const QWidget* w) {
+    return shell::ToColorValue(w->palette().color(w->backgroundRole()));
+}
+
+std::int32_t TextColorOf(const QWidget* w) {
+    return shell::ToColorValue(w->palette().color(QPalette::Text));
+}
+
+QString Caption(const QString& rgbLine, const QString& decLine) {
+    return rgbLine + QStringLiteral("\r\n") + decLine;
+}
+
+void SetSliders(const shell::Form& f, int r, int g, int b) {
+    QVERIFY(f.sldR->writeValue(r));
+    QVERIFY(f.sldG->writeValue(g));
+    QVERIFY(f.sldB->writeValue(b));
+}
+
+QString ChannelTexts(const shell::Form& f) {
+    return QStringList{f.txtR->text(),  f.txtG->text(),  f.txtB->text(),
+                       f.txtRH->text(), f.txtGH->text(), f.txtBH->text()}
+        .join(u'|');
+}
+
+} // namespace testing

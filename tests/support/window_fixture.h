@@ -1,0 +1,32 @@
+// Opens the program's window for a test, shown and active under the offscreen platform, and
+// reads colors and texts back from its widgets.
+#pragma once
+
+#include "color/color_value.h"
+#include "shell/color_window.h"
+#include "shell/twips.h"
+
+#include <QString>
+#include <QTest>
+#include <memory>
+
+namespace testing {
+
+std::unique_ptr<shell::ColorWindow> OpenWindow();
+
+// The color a widget paints its background with, as a color number.
+std::int32_t BackColorOf(const QWidget* w);
+
+// Text color of a text field.
+std::int32_t TextColorOf(const QWidget* w);
+
+// The two caption lines of a summary label joined by CR LF, as the label holds them.
+QString Caption(const QString& rgbLine, const QString& decLine);
+
+// Sets the three channels through the red, green and blue sliders.
+void SetSliders(const shell::Form& f, int r, int g, int b);
+
+// The six channel fields' texts, red, green, blue decimal then hexadecimal, joined by "|".
+QString ChannelTexts(const shell::Form& f);
+
+} // namespace testing
