@@ -1,19 +1,35 @@
-// Saves a rectangle of a real X screen as a PNG: x11-grab OUT.png X Y WIDTH HEIGHT
-// Used by the real-window tests and by the screenshot script.
+// Saves a rectangle of a real X screen as a PNG and prints the colors at given points of it:
+//   x11-grab OUT.png X Y WIDTH HEIGHT [PX,PY ...]
+// prints one line "PX,PY R G B" per point. Used by the real-window tests and the screenshot
+// script.
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Grab in device pixels, whatever scale the caller's environment asks the program for.
+    qunsetenv("QT_SCALE_FACTOR");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 6) {
-        std::fprintf(stderr, "usage: x11-grab OUT.png X Y WIDTH HEIGHT\n");
+    if (args.size() < 6) {
+        std::fprintf(stderr, "usage: x11-grab OUT.png X Y WIDTH HEIGHT [PX,PY ...]\n");
         return 2;
     }
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-        0, args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
-    return shot.save(args[1], "PNG") ? 0 : 1;
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, args[2].toInt(), args[3].toInt(), args[4].toInt(),
+                                         args[5].toInt())
+                            .toImage();
+    if (!shot.save(args[1], "PNG")) {
+        return 1;
+    }
+    for (qsizetype i = 6; i < args.size(); ++i) {
+        const QStringList xy = args[i].split(u',');
+        const QPoint p(xy.value(0).toInt(), xy.value(1).toInt());
+        const QColor c = shot.valid(p) ? shot.pixelColor(p) : QColor();
+        std::printf("%d,%d %d %d %d\n", p.x(), p.y(), c.red(), c.green(), c.blue());
+    }
+    return 0;
 }
