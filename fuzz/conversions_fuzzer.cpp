@@ -1,0 +1,181 @@
+// libFuzzer target for the color text conversions: runs each of them on the input read as
+// UTF-16 code units and as Latin-1, and traps when a round-trip property breaks.
+#include "color/color_value.h"
+#include "color/dec_value.h"
+#include "color/hex_pair.h"
+#include "color/integer_text.h"
+#include "color/leading_value.h"
+#include "color/rounding.h"
+#include "color/strict_value.h"
+#include "color/summary_caption.h"
+
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+using namespace color;
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+// A few numbers taken from the front of the input steer the splits and channel values.
+struct Steering {
+    std::uint8_t bytes[4] = {};
+    std::int32_t word = 0;
+};
+
+Steering SteeringOf(const std::uint8_t* data, std::size_t size) {
+    Steering steering;
+    std::memcpy(steering.bytes, data, std::min(size, sizeof steering.bytes));
+    std::uint32_t word = 0;
+    for (std::uint8_t byte : steering.bytes) {
+        word = (word << 8) | byte;
+    }
+    std::memcpy(&steering.word, &word, sizeof word);
+    return steering;
+}
+
+QString Joined(std::initializer_list<QStringView> parts) {
+    QString text;
+    for (QStringView part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+QString PaddedHex(std::int32_t n) {
+    QString hex = HexText(n);
+    if (hex.size() == 1) {
+        hex.prepend(u'0');
+    }
+    return hex;
+}
+
+bool IsHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+}
+
+void CheckStrict(QStringView text) {
+    const std::optional<std::int32_t> n = StrictValue(text);
+    Require(StrictValue(Joined({u" ", text, u" "})) == n);
+    if (!n) {
+        Require(HexPair(text).isEmpty());
+        return;
+    }
+    Require(*n >= 0);
+    Require(StrictValue(DecimalText(*n)) == n);
+    Require(HexPair(text) == PaddedHex(*n));
+    Require(LeadingValue(text) == static_cast<double>(*n));
+}
+
+void CheckLeading(QStringView text, qsizetype cut) {
+    const std::optional<double> value = LeadingValue(text);
+    // Ignored characters may stand anywhere without changing the value.
+    const QString spaced = Joined({text.first(cut), u" \t\n", text.sliced(cut)});
+    Require(LeadingValue(spaced) == value);
+    if (!value) {
+        return;
+    }
+    Require(!std::isnan(*value));
+    const std::optional<std::int32_t> r32 = Round32(*value);
+    const std::optional<std::int16_t> r16 = Round16(*value);
+    if (!std::isfinite(*value)) {
+        Require(!r32 && !r16);
+        return;
+    }
+    if (r32) {
+        Require(std::fabs(static_cast<double>(*r32) - *value) <= 0.5);
+    }
+    Require(r16.has_value() == (r32 && *r32 >= -32768 && *r32 <= 32767));
+    if (r16) {
+        Require(*r16 == *r32);
+    }
+}
+
+void CheckDec(QStringView b, QStringView g, QStringView r) {
+    const std::optional<QString> dec = DecValue(b, g, r);
+    const QString joined = Joined({b, g, r});
+    const bool allHex = std::all_of(joined.begin(), joined.end(), IsHexDigit);
+    Require(dec.has_value() == (allHex && !joined.isEmpty() && joined.size() <= 32));
+    if (dec) {
+        Require(!dec->isEmpty() && (dec->size() == 1 || dec->front() != u'0'));
+        Require(std::all_of(dec->begin(), dec->end(), [](QChar c) { return c.isDigit(); }));
+        if (joined.size() <= 16) {
+            Require(*dec == QString::number(joined.toULongLong(nullptr, 16)));
+        }
+    }
+    // Channel texts that are strict values up to 255 give the color number.
+    const auto channel = [](QStringView t) {
+        return StrictValue(t).value_or(-1);
+    };
+    const int vb = channel(b), vg = channel(g), vr = channel(r);
+    if (vb >= 0 && vb <= kChannelMax && vg >= 0 && vg <= kChannelMax && vr >= 0 &&
+        vr <= kChannelMax) {
+        Require(DecValue(HexPair(b), HexPair(g), HexPair(r)) ==
+                DecimalText(ColorValue(vr, vg, vb)));
+    }
+}
+
+void CheckCaption(QStringView r, QStringView g, QStringView b, QStringView dec) {
+    const QString caption = SummaryCaption(r, g, b, dec);
+    Require(caption.size() == r.size() + g.size() + b.size() + dec.size() + 22);
+    Require(caption.startsWith(Joined({u"RGB ( ", r, u", "})));
+    Require(caption.endsWith(Joined({u"DEC ( ", dec, u" )"})));
+}
+
+void CheckText(QStringView text, const Steering& steering) {
+    const qsizetype size = text.size();
+    const qsizetype first = steering.bytes[0] % (size + 1);
+    const qsizetype second = steering.bytes[1] % (size + 1);
+    const qsizetype cut1 = std::min(first, second);
+    const qsizetype cut2 = std::max(first, second);
+    const QStringView b = text.first(cut1);
+    const QStringView g = text.sliced(cut1, cut2 - cut1);
+    const QStringView r = text.sliced(cut2);
+
+    CheckStrict(text);
+    CheckLeading(text, cut1);
+    CheckDec(b, g, r);
+    CheckCaption(r, g, b, text);
+}
+
+void CheckNumbers(const Steering& steering) {
+    // Four hex digits read back as 16-bit two's complement, all other lengths as 32-bit.
+    const std::int32_t n = steering.word;
+    const double expected = n >= 0x8000 && n <= 0xFFFF ? n - 65536.0 : n;
+    Require(LeadingValue(Joined({u"&H", HexText(n)})) == expected);
+
+    const int r = steering.bytes[1], g = steering.bytes[2], b = steering.bytes[3];
+    Require(DecValue(HexPair(DecimalText(b)), HexPair(DecimalText(g)), HexPair(DecimalText(r))) ==
+            DecimalText(ColorValue(r, g, b)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Steering steering = SteeringOf(data, size);
+    CheckNumbers(steering);
+
+    std::u16string units(size / 2, u'\0');
+    if (!units.empty()) {
+        std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    }
+    CheckText(QStringView(units.data(), qsizetype(units.size())), steering);
+
+    const QString latin1 =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
+    CheckText(latin1, steering);
+    return 0;
+}
