@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 using color::DecimalText;
 using color::HexText;
@@ -37,7 +38,7 @@ private slots:
     void strictValue();
     void strictValueReadsDecimalText();
     void leadingValueReadsHexText();
-    void leadingValueReadsShortestDoubleText();
+    void leadingValueReadsDoubleText();
 };
 
 void ReadingTest::leadingValue_data() {
@@ -221,7 +222,7 @@ void ReadingTest::leadingValueReadsHexText() {
     }
 }
 
-void ReadingTest::leadingValueReadsShortestDoubleText() {
+void ReadingTest::leadingValueReadsDoubleText() {
     // Seventeen significant digits identify a double, so correct rounding reads it back.
     std::mt19937_64 random(7);
     for (int i = 0; i < 200000; ++i) {
