@@ -2,6 +2,6 @@
 
 namespace editor {
 
-Editor::Editor(const shell::Form& form, TargetState& /*state*/) : sliders_(form) {}
+Editor::Editor(const shell::Form& form, TargetState& /*state*/) : sliders_(form), fields_(form) {}
 
 } // namespace editor

@@ -1,6 +1,7 @@
 // All of the window's event handlers, wired to its controls.
 #pragma once
 
+#include "editor/field_handlers.h"
 #include "editor/slider_handlers.h"
 #include "editor/target_state.h"
 #include "shell/form.h"
@@ -13,6 +14,7 @@ public:
 
 private:
     SliderHandlers sliders_;
+    FieldHandlers fields_;
 };
 
 } // namespace editor
