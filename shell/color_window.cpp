@@ -1,5 +1,6 @@
 #include "shell/color_window.h"
 
+#include "shell/accessibility.h"
 #include "shell/startup.h"
 #include "shell/window_builder.h"
 
@@ -18,6 +19,7 @@ namespace shell {
 
 ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
     InitIconResource();
+    InstallAccessibility();
     BuildWindow(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/rgb-color-selection.png")));
     form_ = Form::bind(this);

@@ -188,6 +188,10 @@ void BuildWindow(QWidget* window) {
         Q_ASSERT(parent != nullptr);
         QWidget* widget = CreateControl(spec, parent);
         widget->setObjectName(QString::fromLatin1(spec.name));
+        if (spec.shortcut[0] != '\0') {
+            // Set before anything asks for the control's accessible interface.
+            widget->setProperty(kShortcutProperty, QString::fromLatin1(spec.shortcut));
+        }
         if (spec.font) {
             widget->setFont(DescribedFont(*spec.font));
         }

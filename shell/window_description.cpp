@@ -131,8 +131,9 @@ constexpr ControlSpec HeadingLabel(const char* name, double left, double top, do
             .autoSize = true};
 }
 
+// A screen reader reads the caption itself as the label's name.
 constexpr ControlSpec SummaryLabel(const char* name, double top, int tabIndex,
-                                   const char* accessibleName) {
+                                   const char* accessibleDescription) {
     return {.name = name,
             .kind = K::Label,
             .left = 7605,
@@ -143,7 +144,7 @@ constexpr ControlSpec SummaryLabel(const char* name, double top, int tabIndex,
             .foreColor = kNavy,
             .font = kRegular975,
             .caption = "RGB ( 255, 255, 255 )",
-            .accessibleName = accessibleName};
+            .accessibleDescription = accessibleDescription};
 }
 
 constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex,
@@ -243,8 +244,8 @@ const std::array kControls{
                 .caption = "This is what text will look like",
                 .align = TextAlign::Center,
                 .accessibleName = "Sample text"},
-    SummaryLabel("lblBG", 2040, 21, "Background color"),
-    SummaryLabel("lblFG", 960, 20, "Foreground color"),
+    SummaryLabel("lblBG", 2040, 21, "Summary of the background color"),
+    SummaryLabel("lblFG", 960, 20, "Summary of the foreground color"),
     ControlSpec{.name = "shpFG",
                 .kind = K::Shape,
                 .left = 4050,

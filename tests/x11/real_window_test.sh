@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server: its window is centred on the screen, has the
-# described inner size, and shows the start colors where they belong.
+# The real program in a real X server, at scale 1, 1.25, 1.5 and 2: its window is centred on
+# the screen, grows with the scale from the described inner size, and shows the start colors
+# where they belong, with the swatches and the oval still round.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
@@ -9,7 +10,6 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
 [ -n "${DISPLAY:-}" ] || { echo "no X server: DISPLAY is not set" >&2; exit 1; }
 trap stop_program EXIT
-start_program "$program"
 
 failures=0
 check() { # what expected actual
@@ -20,24 +20,42 @@ check() { # what expected actual
         echo "ok: $1"
     fi
 }
+scaled() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+near() { # expected actual: within one device pixel
+    local d=$(($1 - $2))
+    [ "${d#-}" -le 1 ] && echo "$1" || echo "$2"
+}
 
-check "inner size" "678x395" "${WIN_W}x${WIN_H}"
-check "centred horizontally" $(((SCREEN_W - WIN_W) / 2)) "$WIN_X"
-check "centred vertically" $(((SCREEN_H - WIN_H) / 2)) "$WIN_Y"
+for scale in 1 1.25 1.5 2; do
+    QT_SCALE_FACTOR=$scale start_program "$program"
+    w=$(scaled 678 "$scale")
+    h=$(scaled 395 "$scale")
+    check "scale $scale: inner size" "${w}x${h}" "$(near "$w" "$WIN_W")x$(near "$h" "$WIN_H")"
+    cx=$(((SCREEN_W - WIN_W) / 2))
+    cy=$(((SCREEN_H - WIN_H) / 2))
+    check "scale $scale: centred" "$cx,$cy" "$(near "$cx" "$WIN_X"),$(near "$cy" "$WIN_Y")"
 
-# Places in logical pixels (15 twips each): window margin, oval centre, inside the rounded
-# rectangle, inside the red field beside its digit, black swatch centre.
-shot=$(mktemp --suffix=.png)
-colors=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" \
-    5,5 339,118 232,100 85,60 78,326)
-color_at() { awk -v p="$1" '$1 == p {print $2, $3, $4}' <<<"$colors"; }
-check "window back color" "255 240 223" "$(color_at 5,5)"
-check "black oval" "0 0 0" "$(color_at 339,118)"
-check "white rounded rectangle" "255 255 255" "$(color_at 232,100)"
-check "red field" "255 0 0" "$(color_at 85,60)"
-check "black swatch" "0 0 0" "$(color_at 78,326)"
-rm -f "$shot"
-
-# Still running: nothing above made it quit.
-kill -0 "$PROGRAM_PID"
+    # Logical places (15 twips each) scaled to device pixels: window margin, oval centre and
+    # its left and right ends, inside the rounded rectangle, inside the red field beside its
+    # digit, the black swatch's centre and a point just outside its round edge.
+    points=()
+    for p in 5,5 339,118 275,118 403,118 232,100 85,60 78,326 72,319; do
+        points+=("$(scaled "${p%,*}" "$scale"),$(scaled "${p#*,}" "$scale")")
+    done
+    shot=$(mktemp --suffix=.png)
+    colors=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${points[@]}")
+    rm -f "$shot"
+    color_at() { awk -v p="${points[$1]}" '$1 == p {print $2, $3, $4}' <<<"$colors"; }
+    check "scale $scale: window back color" "255 240 223" "$(color_at 0)"
+    check "scale $scale: black oval centre" "0 0 0" "$(color_at 1)"
+    check "scale $scale: oval's left end" "0 0 0" "$(color_at 2)"
+    check "scale $scale: oval's right end" "0 0 0" "$(color_at 3)"
+    check "scale $scale: white rounded rectangle" "255 255 255" "$(color_at 4)"
+    check "scale $scale: red field" "255 0 0" "$(color_at 5)"
+    check "scale $scale: black swatch centre" "0 0 0" "$(color_at 6)"
+    check "scale $scale: round swatch corner shows the frame" "255 240 223" "$(color_at 7)"
+    # Still running: nothing above made it quit.
+    kill -0 "$PROGRAM_PID"
+    stop_program
+done
 [ "$failures" -eq 0 ]

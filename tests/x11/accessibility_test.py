@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""A screen-reader client against the real program: through AT-SPI it finds the window, reads
+the names, roles and values of the controls, changes values through the accessible
+interfaces and reads the cascade's result back.
+
+Arguments: the program (and the grab tool, unused here). Needs DISPLAY; starts its own D-Bus
+session when none is there.
+"""
+import os
+import subprocess
+import sys
+import time
+
+if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
+
+import pyatspi  # noqa: E402  (needs the session bus above)
+
+TITLE = "RGB Color selection"
+failures = []
+
+
+def check(what, expected, actual):
+    if expected == actual:
+        print(f"ok: {what}")
+    else:
+        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
+        failures.append(what)
+
+
+def find_window(timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for win in app:
+                if win is not None and win.name == TITLE:
+                    return win
+        time.sleep(0.2)
+    return None
+
+
+def find(root, name):
+    found = pyatspi.findDescendant(root, lambda a: a is not None and a.name == name)
+    if found is None:
+        raise AssertionError(f"no accessible named {name!r}")
+    return found
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def settle(predicate, timeout=5.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        if predicate():
+            return True
+        time.sleep(0.05)
+    return predicate()
+
+
+def main():
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        win = find_window()
+        if win is None:
+            print(f"FAIL: no accessible window {TITLE!r}")
+            return 1
+        check("window role", pyatspi.ROLE_FRAME, win.getRole())
+
+        red_dec = find(win, "Red decimal value")
+        green_hex = find(win, "Green hexadecimal value")
+        red_slider = find(win, "Red slider")
+        green_slider = find(win, "Green slider")
+        foreground = find(win, "Foreground")
+        check("red field role", pyatspi.ROLE_TEXT, red_dec.getRole())
+        check("red field value", "0", text_of(red_dec))
+        check("slider role", pyatspi.ROLE_SLIDER, red_slider.getRole())
+        check("slider value", 0.0, red_slider.queryValue().currentValue)
+        check("slider range", (0.0, 255.0), (red_slider.queryValue().minimumValue,
+                                              red_slider.queryValue().maximumValue))
+        check("option button role", pyatspi.ROLE_RADIO_BUTTON, foreground.getRole())
+        check("Foreground selected", True, foreground.getState().contains(pyatspi.STATE_CHECKED))
+
+        caption = find(win, "RGB ( 0, 0, 0 )\nDEC ( 0 )")
+        check("foreground summary read as its caption", pyatspi.ROLE_LABEL, caption.getRole())
+
+        for name in ("Set to black", "Set to gray", "Set to white",
+                     "Round red down to nearest hex", "Round blue up to nearest hex"):
+            acc = find(win, name)
+            check(f"{name}: a button", pyatspi.ROLE_PUSH_BUTTON, acc.getRole())
+            action = acc.queryAction()
+            check(f"{name}: one action", 1, action.nActions)
+
+        # A value set through the slider's accessible interface runs the whole cascade.
+        green_slider.queryValue().currentValue = 128
+        settle(lambda: text_of(green_hex) == "80")
+        check("green hex after the slider moved", "80", text_of(green_hex))
+        settle(lambda: find(win, "RGB ( 0, 128, 0 )\nDEC ( 32768 )") is not None)
+        check("summary caption after the slider moved", pyatspi.ROLE_LABEL,
+              find(win, "RGB ( 0, 128, 0 )\nDEC ( 32768 )").getRole())
+
+        # Text set through the field's editable-text interface does the same.
+        red_dec.queryEditableText().setTextContents("200")
+        settle(lambda: red_slider.queryValue().currentValue == 200.0)
+        check("red slider after the field changed", 200.0, red_slider.queryValue().currentValue)
+        check("red hex after the field changed", "C8", text_of(find(win, "Red hexadecimal value")))
+
+        # Pressing the white swatch through its action sets all three channels.
+        find(win, "Set to white").queryAction().doAction(0)
+        settle(lambda: text_of(green_hex) == "FF")
+        check("white swatch pressed", ("255", "FF"), (text_of(red_dec), text_of(green_hex)))
+        # A hex step pressed through its action.
+        find(win, "Round red down to nearest hex").queryAction().doAction(0)
+        settle(lambda: text_of(red_dec) == "240")
+        check("red stepped down", "240", text_of(red_dec))
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
