@@ -1,5 +1,7 @@
 #include "editor/quick_commands.h"
 
+#include <utility>
+
 namespace editor {
 
 QuickCommands::QuickCommands(const shell::Form& form) : form_(form) {
