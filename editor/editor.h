@@ -2,8 +2,10 @@
 #pragma once
 
 #include "editor/field_handlers.h"
+#include "editor/quick_commands.h"
 #include "editor/slider_handlers.h"
 #include "editor/target_state.h"
+#include "editor/target_switch.h"
 #include "shell/form.h"
 
 namespace editor {
@@ -15,6 +17,8 @@ public:
 private:
     SliderHandlers sliders_;
     FieldHandlers fields_;
+    TargetSwitch targets_;
+    QuickCommands quick_;
 };
 
 } // namespace editor
