@@ -32,7 +32,6 @@ ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, form_.cmdQuit, &QPushButton::click);
 
-    form_.optFG->setChecked(true);
     RunStartup(form_, state_);
     form_.cmdQuit->setFocus(Qt::OtherFocusReason);
     centerOnScreen();

@@ -68,6 +68,9 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::OptionButton: {
         auto* option = new OptionButton(parent);
         option->setText(caption);
+        // Before any handler is connected: the window opens with this selection, it is not
+        // a user's Click.
+        option->setChecked(spec.selected);
         option->setAutoFillBackground(true);
         SetPaletteColor(option, {QPalette::Window, QPalette::Button}, spec.backColor.value_or(0));
         if (spec.foreColor) {

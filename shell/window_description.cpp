@@ -147,8 +147,8 @@ constexpr ControlSpec SummaryLabel(const char* name, double top, int tabIndex,
             .accessibleDescription = accessibleDescription};
 }
 
-constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex,
-                                   const char* caption) {
+constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex, const char* caption,
+                                   bool selected) {
     return {.name = name,
             .kind = K::OptionButton,
             .left = 7320,
@@ -160,6 +160,7 @@ constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex,
             .foreColor = kPurple,
             .font = FontSpec{12, false},
             .caption = caption,
+            .selected = selected,
             .accessibleName = caption};
 }
 
@@ -185,8 +186,8 @@ const std::array kControls{
     SwatchFrame("fraBlk", 990, 4700, 25, " set to black ", "Set to black",
                 "Sets all three channels to 0", "F6"),
     Swatch("shpBlk", "fraBlk", kBlack, std::nullopt),
-    OptionButton("optBG", 1680, 2, "Background"),
-    OptionButton("optFG", 600, 1, "Foreground"),
+    OptionButton("optBG", 1680, 2, "Background", false),
+    OptionButton("optFG", 600, 1, "Foreground", true),
     ChannelField("txtBH", 2160, 1680, 11, kFieldBlue, "Blue hexadecimal value"),
     ChannelField("txtGH", 2160, 1260, 10, kFieldGreen, "Green hexadecimal value"),
     ChannelField("txtRH", 2160, 840, 9, kFieldRed, "Red hexadecimal value"),

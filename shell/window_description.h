@@ -54,6 +54,8 @@ struct ControlSpec {
     const char* tooltip = "";
     TextAlign align = TextAlign::Left;
     bool autoSize = false;
+    // The option button selected when the window opens.
+    bool selected = false;
     ShapeKind shape = ShapeKind::None;
     std::optional<BorderSpec> border = std::nullopt;
     // What a screen reader speaks for the control; empty for controls nobody can reach.
