@@ -175,6 +175,12 @@ void BM_QuickSet(benchmark::State& state) {
     state.counters["change_depth"] = shell::ChangeDepth::deepest();
 }
 
+// A click as the mouse makes it. OptionButton's own click() is its Click signal, which would
+// skip selecting the button, so the button's click is called by its full name.
+void ClickOption(shell::OptionButton* option) {
+    option->QAbstractButton::click();
+}
+
 void BM_TargetSwitch(benchmark::State& state) {
     shell::ColorWindow window;
     if (!ShowLive(window)) {
@@ -196,12 +202,12 @@ void BM_TargetSwitch(benchmark::State& state) {
         return f.optFG->isChecked() && SliderColor(f) == foreground &&
                f.shpFG->fillColor() == foreground;
     };
-    f.optBG->click();
+    ClickOption(f.optBG);
     if (!editsBackground() || f.shpFG->fillColor() != foreground) {
         return Skip(state, "target switch not built yet: after optBG, " + Describe(f) + "; shpBG " +
                                std::to_string(f.shpBG->fillColor()));
     }
-    f.optFG->click();
+    ClickOption(f.optFG);
     if (!editsForeground()) {
         return Skip(state, "target switch not built yet: after optFG, " + Describe(f));
     }
@@ -209,7 +215,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     bool background = false;
     for (auto _ : state) {
         background = !background;
-        (background ? f.optBG : f.optFG)->click();
+        ClickOption(background ? f.optBG : f.optFG);
     }
     if (!(background ? editsBackground() : editsForeground())) {
         return Skip(state, "the cascade fell behind the switches: " + Describe(f));
@@ -313,6 +319,13 @@ std::array<QString, 2> PasteTexts(qsizetype length, Digits digits) {
     return {QString(length, u'9'), QString(length, u'8')};
 }
 
+// A paste slower than this is reported by its one time instead of being repeated.
+constexpr Clock::duration kTooSlowToTime = std::chrono::seconds(5);
+
+std::int64_t ToMs(Clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
 // Times the paste itself and, apart, everything up to the window having settled: the pending
 // repaints done.
 class PasteTimer {
@@ -373,31 +386,41 @@ void BM_Paste(benchmark::State& state, shell::TextField* shell::Form::*field, Di
     const shell::Form& f = window.form();
     shell::TextField* target = f.*field;
     target->setFocus(Qt::OtherFocusReason);
-    const std::array<QString, 2> texts = PasteTexts(length, digits);
     const std::string name = target->objectName().toStdString();
 
-    const QString before = EverythingBut(f, target);
-    Paste(target, texts[0]);
-    const QString afterFirst = EverythingBut(f, target);
+    // The field's handlers are there when a paste of this length that is a channel value,
+    // 0...01 then 0...02 (red 1 and 2 in either base), moves the slider and the caption.
+    const std::array<QString, 2> inRange = PasteTexts(length, Digits::InRange);
+    const Clock::time_point start = Clock::now();
+    Paste(target, inRange[0]);
+    const Clock::duration firstPaste = Clock::now() - start;
+    if (firstPaste > kTooSlowToTime) {
+        // Repeating it would take the whole run; the time of the one paste is the finding.
+        return Skip(state, "one paste of " + std::to_string(length) + " characters into " + name +
+                               " took " + std::to_string(ToMs(firstPaste)) + " ms");
+    }
     const QString firstCaption = f.lblFG->caption();
     const int firstRed = f.sldR->channelValue();
-    const bool firstKept = target->text() == texts[0];
-    Paste(target, texts[1]);
-    if (digits == Digits::InRange) {
-        // 0...01 and 0...02 are red 1 and 2, decimal or hexadecimal.
-        if (firstRed != 1 || f.sldR->channelValue() != 2 || f.lblFG->caption() == firstCaption) {
-            return Skip(state, "field handlers not built yet: pasting into " + name +
-                                   " did not reach the slider and the caption; " + Describe(f));
-        }
-    } else {
-        // Whatever the window makes of a number that large, it must have done something: to
-        // the rest of the window, or to the pasted text itself.
-        const bool reacted = afterFirst != before || EverythingBut(f, target) != afterFirst ||
-                             !firstKept || target->text() != texts[1];
-        if (!reacted) {
-            return Skip(state, "field handlers not built yet: an overflowing paste into " + name +
-                                   " changed nothing else; " + Describe(f));
-        }
+    Paste(target, inRange[1]);
+    if (firstRed != 1 || f.sldR->channelValue() != 2 || f.lblFG->caption() == firstCaption) {
+        return Skip(state, "field handlers not built yet: pasting into " + name +
+                               " did not reach the slider and the caption; " + Describe(f));
+    }
+
+    const std::array<QString, 2> texts = PasteTexts(length, digits);
+    double reacted = 1;
+    if (digits == Digits::Overflow) {
+        // Whether the window shows anything of a number that large is reported, not required:
+        // the handlers run either way, and that is what is timed.
+        const QString before = EverythingBut(f, target);
+        Paste(target, texts[0]);
+        const QString afterFirst = EverythingBut(f, target);
+        const bool firstKept = target->text() == texts[0];
+        Paste(target, texts[1]);
+        reacted = afterFirst != before || EverythingBut(f, target) != afterFirst || !firstKept ||
+                          target->text() != texts[1]
+                      ? 1
+                      : 0;
     }
 
     PasteTimer timer;
@@ -409,6 +432,9 @@ void BM_Paste(benchmark::State& state, shell::TextField* shell::Form::*field, Di
         return Skip(state, "the cascade fell behind the pastes: " + Describe(f));
     }
     timer.report(state, length);
+    if (digits == Digits::Overflow) {
+        state.counters["window_reacted"] = reacted;
+    }
 }
 
 // The floor Qt itself sets: the same pastes into a plain line edit with no handlers.
