@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""Prints the summary of one ./bench/run from the files it left in RESULTS_DIR.
+
+cascade.json (Google Benchmark), startup.json (hyperfine) and memory.txt (one
+"program KiB" line per /usr/bin/time run). Standard library only.
+"""
+
+import json
+import math
+import statistics
+import sys
+from pathlib import Path
+
+FRAME_MS = 16.0
+STARTUP_LIMIT = 1.10
+MEMORY_LIMIT_MIB = 3.0
+MEGABYTE_LIMIT_MS = 1000.0
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+# The single-action cascades and what each is compared with.
+ACTIONS = ["BM_SliderWrite", "BM_TypeDigit", "BM_QuickSet", "BM_TargetSwitch", "BM_WindowGrab"]
+PEERS = [
+    ("slider write / QColorDialog::setCurrentColor", "BM_SliderWrite",
+     "BM_Peer_QColorDialog_SetCurrentColor"),
+    ("window grab / QColorDialog grab", "BM_WindowGrab", "BM_Peer_QColorDialog_Grab"),
+]
+PASTES = ["BM_Paste/txtR", "BM_Paste/txtRH", "BM_Paste/txtR_overflow", "BM_Paste/txtRH_overflow",
+          "BM_Peer_QLineEdit_Paste"]
+
+
+def load_cascades(path):
+    """Run name without the /real_time suffix -> median entry, or the error message."""
+    runs = {}
+    for entry in json.loads(path.read_text())["benchmarks"]:
+        name = entry["run_name"].removesuffix("/real_time")
+        if entry.get("error_occurred"):
+            runs.setdefault(name, {"error": entry["error_message"]})
+        elif entry.get("aggregate_name") == "median":
+            runs[name] = entry
+        elif entry.get("aggregate_name") == "cv" and name in runs:
+            runs[name]["cv"] = entry["real_time"]
+    return runs
+
+
+def ms(entry):
+    return entry["real_time"] * TO_MS[entry["time_unit"]]
+
+
+def show_time(entry):
+    if "error" in entry:
+        return "skipped"
+    value, unit = entry["real_time"], entry["time_unit"]
+    return f"{value:,.2f} {unit}"
+
+
+def verdict(ok):
+    return "within target" if ok else "OVER TARGET"
+
+
+def print_cascades(runs):
+    print("Cascades on the real window and on Qt's QColorDialog (offscreen, median of 5)")
+    actions = {n: e for n, e in runs.items() if not n.startswith(tuple(PASTES))}
+    width = max(len(n) for n in actions)
+    for name, entry in actions.items():
+        note = ""
+        if "error" in entry:
+            note = entry["error"]
+        else:
+            extras = [f"cv {entry.get('cv', math.nan) * 100:.1f} %"]
+            for counter in ("change_depth", "caption_follows"):
+                if counter in entry:
+                    extras.append(f"{counter} {entry[counter]:g}")
+            note = ", ".join(extras)
+        print(f"  {name:<{width}}  {show_time(entry):>12}  {note}")
+    print()
+    print("Ratios, ours / Qt's")
+    for label, ours, peer in PEERS:
+        a, b = runs.get(ours, {"error": "missing"}), runs.get(peer, {"error": "missing"})
+        if "error" in a or "error" in b:
+            print(f"  {label:<46}  not measured")
+        else:
+            print(f"  {label:<46}  {ms(a) / ms(b):.3f}  ({show_time(a)} / {show_time(b)})")
+    timed = [(ms(runs[n]), n) for n in ACTIONS if n in runs and "error" not in runs[n]]
+    if timed:
+        worst, name = max(timed)
+        print(f"  slowest single action: {name} {worst:.3f} ms = "
+              f"{worst / FRAME_MS * 100:.2f} % of a {FRAME_MS:g} ms frame, "
+              f"{verdict(worst < FRAME_MS)}")
+    print()
+
+
+def print_pastes(runs):
+    sizes = sorted({int(n.rsplit("/", 1)[1]) for n in runs
+                    if n.startswith(tuple(PASTES)) and n.rsplit("/", 1)[1].isdigit()})
+    if not sizes:
+        return
+    print("Pastes: ns per character, whole settle (cascade alone in brackets)")
+    header = "".join(f"{size:>22,}" for size in sizes)
+    print(f"  {'':<24}{header}  {'largest/smallest':>17}  settle at largest")
+    for family in PASTES:
+        cells, per_char, entries = [], [], []
+        for size in sizes:
+            entry = runs.get(f"{family}/{size}", {"error": "missing"})
+            entries.append(entry)
+            if "error" in entry:
+                cells.append(f"{'skipped':>22}")
+            else:
+                per_char.append(entry["ns_per_char"])
+                cells.append(f"{entry['ns_per_char']:>12.1f} [{entry['cascade_ns_per_char']:>6.1f}]")
+        growth, settle = "", ""
+        if len(per_char) == len(sizes):
+            growth = f"{per_char[-1] / per_char[0]:.2f}x"
+            largest_ms = entries[-1]["ns_per_char"] * sizes[-1] * 1e-6
+            settle = f"{largest_ms:,.1f} ms, {verdict(largest_ms < MEGABYTE_LIMIT_MS)}"
+        print(f"  {family:<24}{''.join(cells)}  {growth:>17}  {settle}")
+    for family in PASTES:
+        entry = runs.get(f"{family}/{sizes[0]}", {})
+        if "error" in entry:
+            print(f"  {family}: {entry['error']}")
+        elif "window_reacted" in entry:
+            shown = "shows" if entry["window_reacted"] else "does not show"
+            print(f"  {family}: the window {shown} anything of the overflowing number")
+    print()
+
+
+def print_startup(path):
+    results = {r["command"]: r for r in json.loads(path.read_text())["results"]}
+    window, empty = results["startup_window"], results["startup_empty"]
+    print("Start-up to the first paint on Xvfb (hyperfine, 20 runs after 3 warm-ups)")
+    for name, r in (("startup_window", window), ("startup_empty", empty)):
+        print(f"  {name:<16}  median {r['median'] * 1e3:7.2f} ms   "
+              f"mean {r['mean'] * 1e3:7.2f} ms +- {r['stddev'] * 1e3:5.2f}   "
+              f"min {r['min'] * 1e3:7.2f} ms")
+    ratio = window["median"] / empty["median"]
+    print(f"  window / empty (medians)  {ratio:.3f}  "
+          f"{verdict(ratio <= STARTUP_LIMIT)} of {STARTUP_LIMIT:.2f}")
+    print()
+
+
+def print_memory(path):
+    kib = {}
+    for line in path.read_text().split("\n"):
+        if line.strip():
+            program, value = line.split()
+            kib.setdefault(program, []).append(int(value))
+    window = statistics.median(kib["startup_window"])
+    empty = statistics.median(kib["startup_empty"])
+    runs = len(kib["startup_window"])
+    print(f"Peak resident memory (/usr/bin/time -v, median of {runs})")
+    print(f"  startup_window  {window / 1024:7.2f} MiB")
+    print(f"  startup_empty   {empty / 1024:7.2f} MiB")
+    diff = (window - empty) / 1024
+    print(f"  difference      {diff:7.2f} MiB  {verdict(diff <= MEMORY_LIMIT_MIB)} of "
+          f"{MEMORY_LIMIT_MIB:g} MiB")
+
+
+def main():
+    results = Path(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
+    runs = load_cascades(results / "cascade.json")
+    print_cascades(runs)
+    print_pastes(runs)
+    print_startup(results / "startup.json")
+    print_memory(results / "memory.txt")
+
+
+if __name__ == "__main__":
+    main()
