@@ -175,11 +175,8 @@ void BM_QuickSet(benchmark::State& state) {
     state.counters["change_depth"] = shell::ChangeDepth::deepest();
 }
 
-// A click as the mouse makes it. OptionButton's own click() is its Click signal, which would
-// skip selecting the button, so the button's click is called by its full name.
-void ClickOption(shell::OptionButton* option) {
-    option->QAbstractButton::click();
-}
+// A click as the mouse makes it: selects the button, which raises its Click.
+void ClickOption(shell::OptionButton* option) { option->click(); }
 
 void BM_TargetSwitch(benchmark::State& state) {
     shell::ColorWindow window;

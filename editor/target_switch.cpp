@@ -25,9 +25,9 @@ std::int16_t SavedChannelValue(QStringView text) {
 
 TargetSwitch::TargetSwitch(const shell::Form& form, TargetState& state)
     : form_(form), state_(state) {
-    QObject::connect(form.optBG, &shell::OptionButton::click, form.optBG,
+    QObject::connect(form.optBG, &shell::OptionButton::optionClick, form.optBG,
                      [this] { backgroundClick(); });
-    QObject::connect(form.optFG, &shell::OptionButton::click, form.optFG,
+    QObject::connect(form.optFG, &shell::OptionButton::optionClick, form.optFG,
                      [this] { foregroundClick(); });
 }
 

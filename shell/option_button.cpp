@@ -8,7 +8,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     // selection, once the other button of the group is already off.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) {
-            emit click();
+            emit optionClick();
         }
     });
 }

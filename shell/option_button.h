@@ -16,7 +16,8 @@ public:
     std::int16_t optionValue() const { return isChecked() ? -1 : 0; }
 
 signals:
-    void click();
+    // The option button's Click; named apart from QAbstractButton::click(), which selects.
+    void optionClick();
 };
 
 } // namespace shell
