@@ -9,6 +9,7 @@
 #include "shell/twips.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QHash>
 #include <QPushButton>
 #include <QShortcut>
@@ -156,13 +157,23 @@ QString AccessibleDescription(const ControlSpec& spec) {
 
 } // namespace
 
+QString DescribedFontFamily() {
+    // Resolved once: handing Qt the whole chain makes it search fallbacks for every font.
+    static const QString family = [] {
+        for (const char* name : kFontFamilies) {
+            const QString candidate = QString::fromLatin1(name);
+            if (QFontDatabase::hasFamily(candidate)) {
+                return candidate;
+            }
+        }
+        return QString(); // the system's default face
+    }();
+    return family;
+}
+
 QFont DescribedFont(const FontSpec& spec) {
     QFont font;
-    QStringList families;
-    for (const char* family : kFontFamilies) {
-        families << QString::fromLatin1(family);
-    }
-    font.setFamilies(families);
+    font.setFamily(DescribedFontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 20 / kTwipsPerPixel)));
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);

@@ -11,6 +11,9 @@ namespace shell {
 // Property holding the window-wide key of a control that has one, for assistive tools.
 inline constexpr const char* kShortcutProperty = "rgbShortcut";
 
+// The first face of the described chain that the system has.
+QString DescribedFontFamily();
+
 // The font of the description, sized in logical pixels so that it keeps its proportion to
 // places given in twips at any scale (a point is 20 twips).
 QFont DescribedFont(const FontSpec& spec);

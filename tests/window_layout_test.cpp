@@ -176,7 +176,10 @@ void WindowLayoutTest::textFieldLooks() {
     if (channelField) {
         QCOMPARE(TextColorOf(field), ColorValue(255, 255, 255));
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(field->font().families().value(0), QStringLiteral("MS Sans Serif"));
+        // The first face of the chain this system has, asked for by name.
+        QCOMPARE(field->font().family(), DescribedFontFamily());
+        QVERIFY(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"})
+                    .contains(QFontInfo(field->font()).family()));
         QCOMPARE(field->font().pixelSize(), 16); // 12 points
         QVERIFY(field->font().bold());
     } else {
