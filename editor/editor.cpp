@@ -2,6 +2,7 @@
 
 namespace editor {
 
-Editor::Editor(const shell::Form& form, TargetState& /*state*/) : sliders_(form), fields_(form) {}
+Editor::Editor(const shell::Form& form, TargetState& /*state*/)
+    : sliders_(form), fields_(form), inputRules_(form) {}
 
 } // namespace editor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/field_handlers.h"
+#include "editor/input_rules.h"
 #include "editor/slider_handlers.h"
 #include "editor/target_state.h"
 #include "shell/form.h"
@@ -15,6 +16,7 @@ public:
 private:
     SliderHandlers sliders_;
     FieldHandlers fields_;
+    InputRules inputRules_;
 };
 
 } // namespace editor
