@@ -3,6 +3,6 @@
 namespace editor {
 
 Editor::Editor(const shell::Form& form, TargetState& /*state*/)
-    : sliders_(form), fields_(form), inputRules_(form) {}
+    : sliders_(form), fields_(form), inputRules_(form), decimalEntry_(form) {}
 
 } // namespace editor

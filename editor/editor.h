@@ -1,6 +1,7 @@
 // All of the window's event handlers, wired to its controls.
 #pragma once
 
+#include "editor/decimal_entry.h"
 #include "editor/field_handlers.h"
 #include "editor/input_rules.h"
 #include "editor/slider_handlers.h"
@@ -17,6 +18,7 @@ private:
     SliderHandlers sliders_;
     FieldHandlers fields_;
     InputRules inputRules_;
+    DecimalEntry decimalEntry_;
 };
 
 } // namespace editor
