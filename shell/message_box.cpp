@@ -17,6 +17,11 @@ void ShowMessage(QWidget* parent, const QString& prompt) {
     box->setDefaultButton(QMessageBox::Ok);
     box->exec();
     delete box;
+    // Hand the activation back to the window that asked, as a window manager would; without
+    // one (a bare X server, the offscreen platform) no window would have the focus.
+    if (parent != nullptr && parent->window()->isVisible()) {
+        parent->window()->activateWindow();
+    }
 }
 
 } // namespace shell
