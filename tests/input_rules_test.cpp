@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +56,11 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void pasteByCtrlVIsNotFiltered();
+    void editingKeysAreNotFiltered();
+    void aReplacedCodeTakesThePlaceOfTheSelection();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
+    void keyWithSeveralCharactersIsFilteredByCharacter();
     void everyTypedKeyClearsTheColorNumber_data();
     void everyTypedKeyClearsTheColorNumber();
     void keyTypedIntoTheColorNumberKeepsIt();
@@ -217,6 +223,75 @@ void InputRulesTest::pasteByCtrlVIsNotFiltered() {
     TabInto(f().txtR);
     QTest::keyClick(f().txtR, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f().txtR->text(), QStringLiteral("xyz"));
+}
+
+void InputRulesTest::editingKeysAreNotFiltered() {
+    testing::SetSliders(f(), 12, 0, 0);
+    f().txtDecimal->writeText(QStringLiteral("123"));
+    TabInto(f().txtR);
+    QTest::keyClick(f().txtR, Qt::Key_Home);
+    QTest::keyClick(f().txtR, Qt::Key_Right);
+    QTest::keyClick(f().txtR, Qt::Key_Delete);
+    QCOMPARE(f().txtR->text(), QStringLiteral("1"));
+    // Arrows, Home and Delete are no typed characters: the whole-color number stays.
+    QCOMPARE(f().txtDecimal->text(), QStringLiteral("123"));
+}
+
+void InputRulesTest::aReplacedCodeTakesThePlaceOfTheSelection() {
+    testing::SetSliders(f(), 31, 0, 0);
+    TabInto(f().txtRH);
+    QCOMPARE(f().txtRH->selectedText(), QStringLiteral("1F"));
+    QTest::keyClicks(f().txtRH, "c");
+    QCOMPARE(f().txtRH->text(), QStringLiteral("C"));
+    QCOMPARE(f().sldR->channelValue(), 12);
+}
+
+void InputRulesTest::inputMethodCommits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after"); // committed at the end of "12" (decimal) or "1F" (hex)
+    QTest::newRow("composed letter into a decimal field") << "txtR"
+                                                          << "é"
+                                                          << "12";
+    QTest::newRow("digits and letters into a decimal field") << "txtG"
+                                                             << "3x4"
+                                                             << "1234";
+    QTest::newRow("lowercase into a hexadecimal field") << "txtRH"
+                                                        << "ab"
+                                                        << "1FAB";
+    QTest::newRow("letters beyond F into a hexadecimal field") << "txtBH"
+                                                               << "gAz"
+                                                               << "1FA";
+    QTest::newRow("a line feed among hex digits is dropped") << "txtGH"
+                                                             << "a\nb"
+                                                             << "1FAB";
+}
+
+void InputRulesTest::inputMethodCommits() {
+    QFETCH(QString, name);
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+    TextField* target = field(name);
+    const bool hex = name.endsWith(u'H');
+    testing::SetSliders(f(), hex ? 31 : 12, hex ? 31 : 12, hex ? 31 : 12);
+    f().txtDecimal->writeText(QStringLiteral("123"));
+    TabInto(target);
+    QTest::keyClick(target, Qt::Key_End);
+    // What an input method sends once a character is composed.
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QApplication::sendEvent(target, &event);
+    QCOMPARE(target->text(), after);
+    QCOMPARE(f().txtDecimal->text(), QString());
+}
+
+void InputRulesTest::keyWithSeveralCharactersIsFilteredByCharacter() {
+    testing::SetSliders(f(), 12, 0, 0);
+    TabInto(f().txtR);
+    QTest::keyClick(f().txtR, Qt::Key_End);
+    QTest::sendKeyEvent(QTest::Click, f().txtR, Qt::Key_unknown, QStringLiteral("3y"),
+                        Qt::NoModifier);
+    QCOMPARE(f().txtR->text(), QStringLiteral("123"));
 }
 
 void InputRulesTest::everyTypedKeyClearsTheColorNumber_data() {
