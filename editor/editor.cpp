@@ -3,6 +3,7 @@
 namespace editor {
 
 Editor::Editor(const shell::Form& form, TargetState& state)
-    : sliders_(form), fields_(form), targets_(form, state), quick_(form) {}
+    : sliders_(form), fields_(form), targets_(form, state), inputRules_(form), decimalEntry_(form),
+      quick_(form) {}
 
 } // namespace editor

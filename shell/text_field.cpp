@@ -3,6 +3,7 @@
 #include "shell/change_depth.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <limits>
 
@@ -40,6 +41,15 @@ std::optional<std::int16_t> TypedCode(const QKeyEvent& event) {
     return static_cast<std::int16_t>(text.front().unicode());
 }
 
+// The length of the character text starts with: a surrogate pair counts as one.
+qsizetype FirstCharacterLength(QStringView text) {
+    return text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
+}
+
+bool IsControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 } // namespace
 
 bool IsFocusMoveInsideWindow(Qt::FocusReason reason) {
@@ -72,10 +82,40 @@ void TextField::setKeyPressHandler(KeyPressHandler handler) {
     keyPress_ = std::move(handler);
 }
 
+QString TextField::filterCharacters(QStringView text) {
+    QString kept;
+    while (!text.isEmpty()) {
+        const QStringView character = text.first(FirstCharacterLength(text));
+        text = text.sliced(character.size());
+        if (IsControlCharacter(character.front())) {
+            continue; // not a typed character; a key with it inserts nothing either
+        }
+        const auto typed = static_cast<std::int16_t>(character.front().unicode());
+        std::int16_t code = typed;
+        keyPress_(code);
+        if (code == typed) {
+            kept += character;
+        } else if (code != 0 && code != kBackspace && code != kEnter) {
+            kept += QChar(static_cast<char16_t>(code));
+        }
+    }
+    return kept;
+}
+
 void TextField::keyPressEvent(QKeyEvent* event) {
     const std::optional<std::int16_t> typed = keyPress_ ? TypedCode(*event) : std::nullopt;
     if (!typed) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString text = event->text();
+    if (*typed != kBackspace && *typed != kEnter && FirstCharacterLength(text) < text.size()) {
+        // A key that types several characters: each one is a KeyPress of its own.
+        const QString kept = filterCharacters(text);
+        if (!kept.isEmpty()) {
+            insert(kept);
+        }
+        event->accept();
         return;
     }
     std::int16_t code = *typed;
@@ -92,6 +132,20 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     } else {
         insert(QString(QChar(static_cast<char16_t>(code))));
     }
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    if (!keyPress_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Characters composed by an input method (dead keys, Compose, IBus) are typed as well and
+    // go through KeyPress like keys do; what is being composed is only shown.
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(filterCharacters(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

@@ -1,6 +1,6 @@
 // A single-line text field with the events the handlers rely on: Change for every change of
-// its text (typed or written), KeyPress before a typed character reaches the field, and focus
-// events for focus moves inside the window.
+// its text (typed or written), KeyPress before a typed character reaches the field (from a key
+// or an input method), and focus events for focus moves inside the window.
 #pragma once
 
 #include <QLineEdit>
@@ -31,11 +31,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What is left of several typed characters once each has been through KeyPress.
+    QString filterCharacters(QStringView text);
+
     KeyPressHandler keyPress_;
     // Set between a focus-in caused by a mouse press and that press itself.
     bool focusedByMouse_ = false;

@@ -152,11 +152,12 @@ void FieldHandlersTest::valueAboveTheSliderRangeIsKeptAsText() {
 }
 
 void FieldHandlersTest::allFieldsUnconvertibleKeepTheCaption() {
-    TypeOver(f().txtR, QString());
-    TypeOver(f().txtG, QString());
-    QCOMPARE(f().lblFG->caption(), Caption("RGB ( , , 0 )", "DEC ( 0 )"));
-    TypeOver(f().txtB, QString());
-    QCOMPARE(f().lblFG->caption(), Caption("RGB ( , , 0 )", "DEC ( 0 )"));
+    // Blanks, since a field left empty becomes "0"; blanks are no strict value and stay.
+    Paste(f().txtR, " ");
+    Paste(f().txtG, " ");
+    QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
+    Paste(f().txtB, " ");
+    QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
 }
 
 void FieldHandlersTest::pastedTexts_data() {

@@ -1,0 +1,10 @@
+#include "editor/select_all.h"
+
+namespace editor {
+
+void SelectWholeText(shell::TextField& field) {
+    field.setSelStart(0);
+    field.setSelLength(static_cast<int>(field.text().size()));
+}
+
+} // namespace editor
