@@ -133,6 +133,8 @@ private slots:
     void keyInAChannelFieldEmptiesTheNumber();
     void numberKeptAfterASliderMovesAndAppliedAgain();
     void backgroundTakesTheNumber();
+    void emptyingActionWhileTheFieldHasTheFocus_data();
+    void emptyingActionWhileTheFieldHasTheFocus();
 };
 
 void DecimalEntryTest::workedExamples_data() {
@@ -391,6 +393,37 @@ void DecimalEntryTest::backgroundTakesTheNumber() {
     QCOMPARE(f().shpFG->fillColor(), fgFill);
     QCOMPARE(f().lblText->foreColor(), fgText);
     QCOMPARE(f().lblFG->caption(), fgCaption);
+}
+
+void DecimalEntryTest::emptyingActionWhileTheFieldHasTheFocus_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    // Each action empties the field it leaves with the focus or without; leaving the emptied
+    // field afterwards must not turn the color black.
+    QTest::newRow("white swatch clicked") << "fraWht" << 255 << 255 << 255;
+    QTest::newRow("gray swatch clicked") << "fraGry" << 128 << 128 << 128;
+    QTest::newRow("red stepped up, then Tab") << "Label11" << 16 << 20 << 30;
+    QTest::newRow("blue stepped down, then Tab") << "Label2" << 10 << 20 << 16;
+}
+
+void DecimalEntryTest::emptyingActionWhileTheFieldHasTheFocus() {
+    QFETCH(QString, action);
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    enterField();
+    QTest::keyClicks(f().txtDecimal, "65280");
+    QWidget* target = window_->findChild<QWidget*>(action);
+    // Through the window, so the click lands where a person's would and moves the focus.
+    const QPoint at = target->mapTo(window_.get(), target->rect().center());
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(f().txtDecimal->text(), QString());
+    if (QApplication::focusWidget() == f().txtDecimal) {
+        QTest::keyClick(f().txtDecimal, Qt::Key_Tab);
+    }
+    verifyColor({r, g, b});
 }
 
 QTEST_MAIN(DecimalEntryTest)
