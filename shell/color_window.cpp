@@ -3,25 +3,21 @@
 #include "shell/accessibility.h"
 #include "shell/startup.h"
 #include "shell/window_builder.h"
+#include "shell/window_icon.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
-// Resources of a static library must be pulled in by name, from the global namespace.
-static void InitIconResource() {
-    Q_INIT_RESOURCE(icon);
-}
-
 namespace shell {
 
 ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
-    InitIconResource();
     InstallAccessibility();
     BuildWindow(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rgb-color-selection.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
     form_ = Form::bind(this);
     editor_ = std::make_unique<editor::Editor>(form_, state_);
 

@@ -1,6 +1,7 @@
 // The built window against the window's published layout: every control's kind, container,
 // place and size in twips, tab index, colors, fonts and tooltips.
 #include "shell/window_builder.h"
+#include "shell/window_icon.h"
 #include "tests/support/window_fixture.h"
 
 #include <QPushButton>
@@ -149,7 +150,12 @@ void WindowLayoutTest::frameOfTheWindow() {
     const QIcon icon = window_->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes().value(0), QSize(32, 32));
-    QVERIFY(icon.pixmap(32, 32).toImage().colorCount() <= 256);
+    const QImage picture = WindowIconImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(picture.format(), QImage::Format_Indexed8);
+    QCOMPARE(picture.colorCount(), 256);
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+             picture.convertToFormat(QImage::Format_RGB32));
 }
 
 void WindowLayoutTest::textFieldLooks_data() {
