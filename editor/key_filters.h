@@ -1,12 +1,14 @@
 // Which typed keys the channel fields let through, by the key's 16-bit character code.
 #pragma once
 
+#include "shell/text_field.h"
+
 #include <cstdint>
 
 namespace editor {
 
-inline constexpr std::int16_t kBackspaceCode = 8;
-inline constexpr std::int16_t kEnterCode = 13;
+using shell::kBackspaceCode;
+using shell::kEnterCode;
 
 // Digits and Backspace pass; anything else becomes 0, which cancels the key.
 void FilterDecimalKey(std::int16_t& code);

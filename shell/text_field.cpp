@@ -10,18 +10,15 @@
 namespace shell {
 namespace {
 
-constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kEnter = 13;
-
 // The code a key hands to KeyPress, or nothing for keys that are not typed characters
 // (editing shortcuts, arrows, Delete, Home, End and the like act as usual).
 std::optional<std::int16_t> TypedCode(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Backspace:
-        return kBackspace;
+        return kBackspaceCode;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return kEnter;
+        return kEnterCode;
     default:
         break;
     }
@@ -95,7 +92,7 @@ QString TextField::filterCharacters(QStringView text) {
         keyPress_(code);
         if (code == typed) {
             kept += character;
-        } else if (code != 0 && code != kBackspace && code != kEnter) {
+        } else if (code != 0 && code != kBackspaceCode && code != kEnterCode) {
             kept += QChar(static_cast<char16_t>(code));
         }
     }
@@ -109,7 +106,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = event->text();
-    if (*typed != kBackspace && *typed != kEnter && FirstCharacterLength(text) < text.size()) {
+    if (*typed != kBackspaceCode && *typed != kEnterCode &&
+        FirstCharacterLength(text) < text.size()) {
         // A key that types several characters: each one is a KeyPress of its own.
         const QString kept = filterCharacters(text);
         if (!kept.isEmpty()) {
@@ -124,9 +122,9 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
     } else if (code == 0) {
         event->accept();
-    } else if (code == kBackspace) {
+    } else if (code == kBackspaceCode) {
         backspace();
-    } else if (code == kEnter) {
+    } else if (code == kEnterCode) {
         // A single-line field inserts nothing for Enter.
         event->ignore();
     } else {

@@ -9,6 +9,10 @@
 
 namespace shell {
 
+// Codes KeyPress hands over for the two keys that are not printable characters.
+inline constexpr std::int16_t kBackspaceCode = 8;
+inline constexpr std::int16_t kEnterCode = 13;
+
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
