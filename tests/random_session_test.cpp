@@ -31,7 +31,7 @@ constexpr bool kSanitized = false;
 #endif
 
 // A sanitizer build runs the same session several times slower, so it runs fewer actions.
-constexpr int kDefaultActions = kSanitized ? 500 : 5000;
+constexpr int kDefaultActions = kSanitized ? 2500 : 5000;
 constexpr std::array<unsigned, 8> kDefaultSeeds{1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kDeepestChangeNesting = 64;
 
@@ -657,6 +657,7 @@ QPoint PointFor(const QSlider* slider, int value) {
 struct Outcome {
     QString failure;   // empty when every invariant held
     QStringList boxes; // the texts of the modal boxes the action opened
+    bool moved = false;
 };
 
 class Runner {
@@ -677,6 +678,7 @@ public:
         if (outcome.failure.isEmpty()) {
             outcome.failure = check(before);
         }
+        outcome.moved = channels() != before;
         return outcome;
     }
 
@@ -707,9 +709,13 @@ private:
         }
     }
 
-    // A person whose click or Tab did not land tries once more.
+    // A person whose click or Tab did not land (a box just closed, say) looks again once the
+    // window has caught up, and tries once more.
     QString focus(QWidget* w, bool byTab) {
         for (int attempt = 0; attempt < 2 && !w->hasFocus(); ++attempt) {
+            if (attempt > 0) {
+                QCoreApplication::processEvents();
+            }
             byTab ? focusByTab(w) : focusByClick(w);
         }
         return w->hasFocus() ? QString()
@@ -857,29 +863,77 @@ private:
     const Form& f_;
 };
 
-// Runs the actions in order, checking the invariants after each. On the first failure, prints
-// what failed and the actions so far as a replayable script, and gives the failure.
-QString RunActions(ColorWindow& window, const QList<Action>& actions, const QString& heading) {
+struct RunResult {
+    QString failure; // what broke, empty when nothing did
+    qsizetype failedAt = -1;
+    QStringList lines; // the actions run, in the text form, boxes noted as comments
+    int moves = 0;     // actions that moved a slider
+    int boxes = 0;     // modal boxes closed
+};
+
+// Runs the actions in order, checking the invariants after each, up to the first failure.
+RunResult RunActions(ColorWindow& window, const QList<Action>& actions) {
     Runner runner(window);
-    QStringList lines;
+    RunResult result;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Outcome outcome = runner.run(actions[i]);
         QString line = Format(actions[i]);
         for (const QString& box : outcome.boxes) {
             line += QStringLiteral("  # box: ") + QString(box).replace(u'\n', u' ');
         }
-        lines.append(line);
+        result.lines.append(line);
+        result.moves += outcome.moved ? 1 : 0;
+        result.boxes += static_cast<int>(outcome.boxes.size());
         if (!outcome.failure.isEmpty()) {
-            const QString failure = QStringLiteral("%1, action %2 (%3): %4")
-                                        .arg(heading)
-                                        .arg(i + 1)
-                                        .arg(Format(actions[i]), outcome.failure);
-            qInfo().noquote() << failure;
-            qInfo().noquote() << "replay:\n" + lines.join(u'\n');
-            return failure;
+            result.failure = outcome.failure;
+            result.failedAt = i;
+            break;
         }
     }
-    return {};
+    return result;
+}
+
+// The failure without its numbers, to tell whether a shorter script still fails the same way.
+QString KindOf(const QString& failure) {
+    return QString(failure).remove(QRegularExpression(QStringLiteral("[0-9]+")));
+}
+
+// Drops runs of actions while the script still fails the same way, halving the run length,
+// each try on a fresh window and within a fixed number of tries.
+QList<Action> Shrink(QList<Action> actions, const QString& failure) {
+    int tries = 200;
+    for (qsizetype run = actions.size() / 2; run >= 1 && tries > 0; run /= 2) {
+        for (qsizetype start = 0; start < actions.size() && tries > 0; --tries) {
+            QList<Action> shorter = actions;
+            shorter.remove(start, std::min(run, actions.size() - start));
+            const std::unique_ptr<ColorWindow> window = testing::OpenWindow();
+            const RunResult result = RunActions(*window, shorter);
+            if (!result.failure.isEmpty() && KindOf(result.failure) == KindOf(failure)) {
+                actions = shorter.mid(0, result.failedAt + 1);
+            } else {
+                start += run;
+            }
+        }
+    }
+    return actions;
+}
+
+// Prints what failed, the actions so far as a replayable script, and a shorter script that
+// fails the same way; gives the one-line failure.
+QString Report(const QString& heading, const QList<Action>& actions, const RunResult& result) {
+    const QString failure = QStringLiteral("%1, action %2 (%3): %4")
+                                .arg(heading)
+                                .arg(result.failedAt + 1)
+                                .arg(Format(actions[result.failedAt]), result.failure);
+    qInfo().noquote() << failure;
+    qInfo().noquote() << "replay:\n" + result.lines.join(u'\n');
+    const QList<Action> shorter = Shrink(actions.mid(0, result.failedAt + 1), result.failure);
+    QStringList lines;
+    for (const Action& a : shorter) {
+        lines.append(Format(a));
+    }
+    qInfo().noquote() << "shorter replay failing the same way:\n" + lines.join(u'\n');
+    return failure;
 }
 
 QList<unsigned> SeedsToRun() {
@@ -910,6 +964,18 @@ int ActionsPerSeed() {
     return ok && n > 0 ? n : kDefaultActions;
 }
 
+QtMessageHandler gQtTestHandler = nullptr;
+
+// The offscreen platform warns each time it shows a message box; a session closes hundreds.
+void DropBoxSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg &&
+        message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    gQtTestHandler(type, context, message);
+}
+
 } // namespace
 
 class RandomSessionTest : public QObject {
@@ -917,6 +983,8 @@ class RandomSessionTest : public QObject {
     std::unique_ptr<ColorWindow> window_;
 
 private slots:
+    void initTestCase() { gQtTestHandler = qInstallMessageHandler(DropBoxSizeHintWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(gQtTestHandler); }
     void init() { window_ = testing::OpenWindow(); }
     void cleanup() { window_.reset(); }
 
@@ -981,8 +1049,11 @@ void RandomSessionTest::session() {
     for (int i = 0; i < count; ++i) {
         actions.append(generator.next());
     }
-    const QString failure = RunActions(*window_, actions, QStringLiteral("seed %1").arg(seed));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const RunResult result = RunActions(*window_, actions);
+    if (!result.failure.isEmpty()) {
+        QFAIL(qPrintable(Report(QStringLiteral("seed %1").arg(seed), actions, result)));
+    }
+    qInfo("seed %u: %d actions moved a slider, %d closed a box", seed, result.moves, result.boxes);
 }
 
 void RandomSessionTest::replay_data() {
@@ -1023,8 +1094,10 @@ void RandomSessionTest::replay() {
     QString error;
     const QList<Action> actions = ParseScript(script, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QString failure = RunActions(*window_, actions, QStringLiteral("replay"));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const RunResult result = RunActions(*window_, actions);
+    if (!result.failure.isEmpty()) {
+        QFAIL(qPrintable(Report(QStringLiteral("replay"), actions, result)));
+    }
     if (checkColor) {
         const Form& f = window_->form();
         QCOMPARE(ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue()),

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,6 +17,9 @@ struct BoxCloserState {
     BoxCloser::Stop stop = BoxCloser::Stop::AtDeadline;
     QDeadlineTimer deadline;
     QStringList closed;
+    // The window to make active again after a box: the box's parent's, else the one that was
+    // active when the closer started.
+    QPointer<QWidget> owner;
 };
 } // namespace detail
 
@@ -40,6 +44,15 @@ void Dismiss(QWidget* modal) {
     modal->close();
 }
 
+// A window manager makes the box's owner active again once the box is gone; the offscreen
+// platform does not, and without it no click or Tab could focus anything afterwards. The
+// request goes through the platform and arrives with the next events, as it would from one.
+void HandBackActivation(QWidget* owner) {
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
+}
+
 QString TextOf(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         return box->text();
@@ -54,7 +67,11 @@ void Look(const std::weak_ptr<detail::BoxCloserState>& weak) {
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         shared->closed.append(TextOf(modal));
+        if (modal->parentWidget() != nullptr) {
+            shared->owner = modal->parentWidget()->window();
+        }
         Dismiss(modal);
+        HandBackActivation(shared->owner);
         if (shared->stop == BoxCloser::Stop::AfterFirstBox) {
             shared->armed = false;
             return;
@@ -73,12 +90,19 @@ BoxCloser::BoxCloser(Stop stop, std::chrono::milliseconds deadline)
     : state_(std::make_shared<detail::BoxCloserState>()) {
     state_->stop = stop;
     state_->deadline = QDeadlineTimer(deadline);
+    state_->owner = QApplication::activeWindow();
     const std::weak_ptr<detail::BoxCloserState> weak = state_;
     QTimer::singleShot(0, qApp, [weak] { Look(weak); });
 }
 
 BoxCloser::~BoxCloser() {
     state_->armed = false;
+    QWidget* owner = state_->owner;
+    if (!state_->closed.isEmpty() && owner != nullptr && QApplication::activeWindow() != owner) {
+        // A box closed at the very end: let the owner's activation arrive before going.
+        HandBackActivation(owner);
+        QCoreApplication::processEvents();
+    }
 }
 
 QStringList BoxCloser::closedTexts() const {
