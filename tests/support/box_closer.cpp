@@ -20,28 +20,42 @@ struct BoxCloserState {
     // The window to make active again after a box: the box's parent's, else the one that was
     // active when the closer started.
     QPointer<QWidget> owner;
+    // The box being closed and how many times it was tried.
+    QPointer<QWidget> current;
+    int attempts = 0;
 };
 } // namespace detail
 
 namespace {
 
 // What a person would do to get rid of the box: its default button, else its escape button.
-void Dismiss(QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QAbstractButton* button = box->defaultButton();
-        if (button == nullptr) {
-            button = box->escapeButton();
+// A box still there when looked at again gets firmer treatment each time, down to hiding it,
+// which ends its event loop too.
+void Dismiss(QWidget* modal, int attempt) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (attempt == 0) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            QAbstractButton* button = box->defaultButton();
+            if (button == nullptr) {
+                button = box->escapeButton();
+            }
+            if (button != nullptr) {
+                button->click();
+                return;
+            }
         }
-        if (button != nullptr) {
-            button->click();
+        if (dialog != nullptr) {
+            dialog->accept();
             return;
         }
     }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->accept();
-        return;
+    if (attempt <= 1 && dialog != nullptr) {
+        dialog->reject();
+    } else if (attempt <= 2) {
+        modal->close();
+    } else {
+        modal->hide();
     }
-    modal->close();
 }
 
 // A window manager makes the box's owner active again once the box is gone; the offscreen
@@ -66,16 +80,23 @@ void Look(const std::weak_ptr<detail::BoxCloserState>& weak) {
         return;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        shared->closed.append(TextOf(modal));
-        if (modal->parentWidget() != nullptr) {
-            shared->owner = modal->parentWidget()->window();
+        if (modal != shared->current) {
+            shared->current = modal;
+            shared->attempts = 0;
+            shared->closed.append(TextOf(modal));
+            if (modal->parentWidget() != nullptr) {
+                shared->owner = modal->parentWidget()->window();
+            }
         }
-        Dismiss(modal);
+        Dismiss(modal, shared->attempts++);
         HandBackActivation(shared->owner);
-        if (shared->stop == BoxCloser::Stop::AfterFirstBox) {
-            shared->armed = false;
-            return;
-        }
+        // Looks again in any case, in case the box did not go.
+        QTimer::singleShot(0, qApp, [weak] { Look(weak); });
+        return;
+    }
+    if (shared->stop == BoxCloser::Stop::AfterFirstBox && !shared->closed.isEmpty()) {
+        shared->armed = false;
+        return;
     }
     if (shared->deadline.hasExpired()) {
         shared->armed = false;

@@ -20,7 +20,7 @@ public:
     enum class Stop { AfterFirstBox, AtDeadline };
 
     explicit BoxCloser(Stop stop = Stop::AtDeadline,
-                       std::chrono::milliseconds deadline = std::chrono::seconds(10));
+                       std::chrono::milliseconds deadline = std::chrono::seconds(5));
     // Stops looking; a timer still pending finds the closer gone and does nothing. When a box
     // was closed and its owner is not active yet, first runs the events that make it active.
     ~BoxCloser();
@@ -29,7 +29,6 @@ public:
 
     // The texts of the boxes closed so far, in order.
     QStringList closedTexts() const;
-    int closedCount() const { return static_cast<int>(closedTexts().size()); }
 
 private:
     std::shared_ptr<detail::BoxCloserState> state_;
