@@ -30,7 +30,7 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// A sanitizer build runs the same session several times slower, so it runs fewer actions.
+// A sanitizer build runs the same session about three times slower, so it runs fewer actions.
 constexpr int kDefaultActions = kSanitized ? 2500 : 5000;
 constexpr std::array<unsigned, 8> kDefaultSeeds{1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kDeepestChangeNesting = 64;
@@ -458,7 +458,8 @@ private:
     }
     QString letter(bool upper) { return QChar((upper ? u'A' : u'a') + below(26)); }
     QString exoticDigit() {
-        return QChar(static_cast<char16_t>((chance(50) ? 0xFF10 : 0x0660) + below(10)));
+        const char16_t zero = chance(50) ? 0xFF10 : 0x0660;
+        return QChar(static_cast<char16_t>(zero + below(10)));
     }
     QString emoji() {
         const char32_t c = 0x1F600 + static_cast<char32_t>(below(0x50));
@@ -508,8 +509,13 @@ private:
     QString number() {
         static constexpr std::array<int, 12> kEdges{
             0, 1, 15, 16, 255, 256, 65535, 65536, 16777215, 16777216, 21474836, 2147483647};
-        const qint64 n =
-            chance(50) ? between(0, 300) : static_cast<qint64>(oneOf(kEdges)) + between(-1, 1);
+        qint64 n = 0;
+        if (chance(50)) {
+            n = between(0, 300);
+        } else {
+            n = oneOf(kEdges);
+            n += between(-1, 1);
+        }
         QString text = QString::number(n);
         if (chance(15)) {
             text.prepend(QString(between(1, 3), u'0'));
@@ -544,7 +550,8 @@ private:
 
     QString hugeNumber() {
         QString text = QChar(u'1' + below(9));
-        text += QString(between(20, 3000), digit());
+        const int length = between(20, 3000);
+        text += QString(length, digit());
         if (chance(20)) {
             text += oneOf(std::array{QStringLiteral("e5"), QStringLiteral(".25"),
                                      QStringLiteral("x"), QStringLiteral(" ")});
@@ -618,13 +625,17 @@ private:
 
     Action clicking() {
         const int roll = below(100);
+        // One draw a statement where the order of evaluation is not fixed, so a seed means the
+        // same session with any compiler.
+        const int x = below(1000);
+        const int y = below(1000);
         return Action{.verb = Verb::Click,
                       .target = oneOf(kClickables),
                       .key = roll < 60   ? "left"
                              : roll < 80 ? "right"
                                          : "middle",
                       // Scaled to the control's size when the click is made.
-                      .at = QPoint(below(1000), below(1000))};
+                      .at = QPoint(x, y)};
     }
 
     Action sliding() {
