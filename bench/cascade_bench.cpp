@@ -90,7 +90,7 @@ void BM_SliderWrite(benchmark::State& state) {
     if (!written || f.txtR->text() != u"200" || f.txtRH->text() != u"C8" ||
         f.shpFG->fillColor() != ColorValue(200, 0, 0)) {
         return Skip(state,
-                    "slider handlers not built yet: after writing 200 to sldR, " + Describe(f));
+                    "slider handlers did not run: after writing 200 to sldR, " + Describe(f));
     }
     shell::ChangeDepth::resetDeepest();
     int value = 200;
@@ -126,7 +126,7 @@ void BM_TypeDigit(benchmark::State& state) {
         type(static_cast<char>('0' + digit));
         if (f.sldR->channelValue() != digit || f.txtRH->text() != QString::number(digit) ||
             f.lblFG->caption() != ChannelCaption(digit, 0, 0)) {
-            return Skip(state, "field handlers not built yet: after typing " +
+            return Skip(state, "field handlers did not run: after typing " +
                                    std::to_string(digit) + " into txtR, " + Describe(f));
         }
     }
@@ -157,11 +157,11 @@ void BM_QuickSet(benchmark::State& state) {
     const shell::Form& f = window.form();
     f.fraWht->press();
     if (!ShowsQuickSet(f, 255, kWhiteCaption)) {
-        return Skip(state, "quick set not built yet: after fraWht, " + Describe(f));
+        return Skip(state, "quick set did not run: after fraWht, " + Describe(f));
     }
     f.fraBlk->press();
     if (!ShowsQuickSet(f, 0, kBlackCaption)) {
-        return Skip(state, "quick set not built yet: after fraBlk, " + Describe(f));
+        return Skip(state, "quick set did not run: after fraBlk, " + Describe(f));
     }
     shell::ChangeDepth::resetDeepest();
     bool white = false;
@@ -188,7 +188,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     const std::int32_t foreground = ColorValue(10, 20, 30);
     const bool written = f.sldR->writeValue(10) && f.sldG->writeValue(20) && f.sldB->writeValue(30);
     if (!written || f.shpFG->fillColor() != foreground) {
-        return Skip(state, "slider handlers not built yet: " + Describe(f));
+        return Skip(state, "slider handlers did not run: " + Describe(f));
     }
     // Editing the background, the sliders show the background's color; back on the foreground
     // they show the foreground's again.
@@ -201,12 +201,12 @@ void BM_TargetSwitch(benchmark::State& state) {
     };
     ClickOption(f.optBG);
     if (!editsBackground() || f.shpFG->fillColor() != foreground) {
-        return Skip(state, "target switch not built yet: after optBG, " + Describe(f) + "; shpBG " +
+        return Skip(state, "target switch did not run: after optBG, " + Describe(f) + "; shpBG " +
                                std::to_string(f.shpBG->fillColor()));
     }
     ClickOption(f.optFG);
     if (!editsForeground()) {
-        return Skip(state, "target switch not built yet: after optFG, " + Describe(f));
+        return Skip(state, "target switch did not run: after optFG, " + Describe(f));
     }
     shell::ChangeDepth::resetDeepest();
     bool background = false;
@@ -400,7 +400,7 @@ void BM_Paste(benchmark::State& state, shell::TextField* shell::Form::*field, Di
     const int firstRed = f.sldR->channelValue();
     Paste(target, inRange[1]);
     if (firstRed != 1 || f.sldR->channelValue() != 2 || f.lblFG->caption() == firstCaption) {
-        return Skip(state, "field handlers not built yet: pasting into " + name +
+        return Skip(state, "field handlers did not run: pasting into " + name +
                                " did not reach the slider and the caption; " + Describe(f));
     }
 

@@ -55,14 +55,9 @@ class BadPasteTest : public QObject {
     Q_OBJECT
     std::unique_ptr<ColorWindow> window_;
     const Form& f() const { return window_->form(); }
-    // Whether the handlers being written elsewhere are in this build yet.
-    bool wholeColorBuilt_ = false;
-    bool emptyFieldZeroedOnLeave_ = false;
-
     void checkInvariants();
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -73,19 +68,6 @@ private slots:
     void wholeColorField_data();
     void wholeColorField();
 };
-
-void BadPasteTest::initTestCase() {
-    auto probe = testing::OpenWindow();
-    const Form& p = probe->form();
-    QTest::mouseClick(p.txtDecimal, Qt::LeftButton, {}, p.txtDecimal->rect().center());
-    QTest::keyClicks(p.txtDecimal, QStringLiteral("255"));
-    TabAway(p.txtDecimal);
-    wholeColorBuilt_ = p.sldR->channelValue() == 255;
-
-    QVERIFY(PasteOver(p.txtG, QString()));
-    TabAway(p.txtG);
-    emptyFieldZeroedOnLeave_ = p.txtG->text() == QStringLiteral("0");
-}
 
 void BadPasteTest::init() {
     window_ = testing::OpenWindow();
@@ -160,7 +142,7 @@ void BadPasteTest::decimalField() {
     checkInvariants();
 
     QCOMPARE(TabAway(f().txtR), QStringList());
-    if (redText.isEmpty() && emptyFieldZeroedOnLeave_) {
+    if (redText.isEmpty()) {
         // An emptied channel field reads 0 once it loses the focus, and the slider follows.
         QCOMPARE(f().txtR->text(), QStringLiteral("0"));
         QCOMPARE(f().sldR->channelValue(), 0);
@@ -263,9 +245,6 @@ void BadPasteTest::wholeColorField() {
     QFETCH(QString, pasted);
     QFETCH(bool, tooLarge);
     QFETCH(int, color);
-    if (!wholeColorBuilt_) {
-        QSKIP("whole-color field not built yet");
-    }
     QVERIFY(PasteOver(f().txtDecimal, pasted));
     QCOMPARE(f().txtDecimal->text(), pasted);
     const QStringList boxes = TabAway(f().txtDecimal);
