@@ -40,17 +40,22 @@ qsizetype SkipIgnored(QStringView text, qsizetype i) {
     return i;
 }
 
-// The hexadecimal run that starts at i (just after "&H").
+// The hexadecimal run that starts at i (just after "&H"). A run longer than eight digits is
+// read as 32-bit when its leading zeros make up the excess, and fails otherwise.
 std::optional<double> ReadHex(QStringView text, qsizetype i) {
     std::uint32_t value = 0;
-    int count = 0;
+    qsizetype count = 0;
+    int significant = 0;
     for (i = SkipIgnored(text, i); i < text.size(); i = SkipIgnored(text, i + 1)) {
         const int digit = HexDigitValue(text[i]);
         if (digit < 0) {
             break;
         }
-        if (count == 8) {
-            return std::nullopt;
+        if (significant > 0 || digit != 0) {
+            if (significant == 8) {
+                return std::nullopt;
+            }
+            ++significant;
         }
         value = value * 16 + static_cast<std::uint32_t>(digit);
         ++count;

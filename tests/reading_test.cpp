@@ -128,7 +128,9 @@ void ReadingTest::leadingValue_data() {
     row("eight hex digits are 32-bit: smallest", "&H80000000", -2147483648.0);
     row("eight hex digits with leading zeros", "&H00000001", 1);
     fails("nine hex digits fail", "&H100000000");
-    fails("nine hex digits fail even with leading zeros", "&H000000001");
+    fails("nine significant hex digits fail after leading zeros", "&H0100000000");
+    row("nine hex digits read as 32-bit when the first is a zero", "&H0FFFFFFFF", -1);
+    row("a million leading zeros before one hex digit", "&H" + Repeated('0', kMillion) + "7", 7);
     fails("million hex digits fail", "&H" + Repeated('F', kMillion));
     row("ampersand without H is zero", "&5", 0);
     row("fullwidth digit is not hex", "&H" + QString(QChar(0xFF11)), 0);
