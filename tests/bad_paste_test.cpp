@@ -41,10 +41,6 @@ QStringList TabAway(TextField* field) {
     return closer.closedTexts();
 }
 
-std::int32_t SliderColor(const Form& f) {
-    return ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue());
-}
-
 QString FgCaption(const QString& redText, const QString& dec) {
     return QStringLiteral("RGB ( %1, 20, 30 )\r\nDEC ( %2 )").arg(redText, dec);
 }
@@ -84,7 +80,7 @@ void BadPasteTest::checkInvariants() {
     for (const ChannelSlider* s : {f().sldR, f().sldG, f().sldB}) {
         QVERIFY2(s->channelValue() >= 0 && s->channelValue() <= 255, qPrintable(s->objectName()));
     }
-    QCOMPARE(f().shpFG->fillColor(), SliderColor(f()));
+    QCOMPARE(f().shpFG->fillColor(), testing::SliderColorOf(f()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -248,7 +244,7 @@ void BadPasteTest::wholeColorField() {
     QVERIFY(PasteOver(f().txtDecimal, pasted));
     QCOMPARE(f().txtDecimal->text(), pasted);
     const QStringList boxes = TabAway(f().txtDecimal);
-    QCOMPARE(SliderColor(f()), color);
+    QCOMPARE(testing::SliderColorOf(f()), color);
     checkInvariants();
     if (tooLarge) {
         QCOMPARE(boxes.size(), 1);

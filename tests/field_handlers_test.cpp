@@ -24,13 +24,6 @@ void TypeOver(TextField* field, const QString& keys) {
     }
 }
 
-void Paste(TextField* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QGuiApplication::clipboard()->setText(text);
-    field->paste();
-}
-
 } // namespace
 
 class FieldHandlersTest : public QObject {
@@ -153,10 +146,10 @@ void FieldHandlersTest::valueAboveTheSliderRangeIsKeptAsText() {
 
 void FieldHandlersTest::allFieldsUnconvertibleKeepTheCaption() {
     // Blanks, since a field left empty becomes "0"; blanks are no strict value and stay.
-    Paste(f().txtR, " ");
-    Paste(f().txtG, " ");
+    testing::PasteOver(f().txtR, " ");
+    testing::PasteOver(f().txtG, " ");
     QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
-    Paste(f().txtB, " ");
+    testing::PasteOver(f().txtB, " ");
     QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
 }
 
@@ -196,7 +189,7 @@ void FieldHandlersTest::pastedTexts() {
     QFETCH(QString, redText);
     QFETCH(QString, redHex);
     QVERIFY(f().sldR->writeValue(40));
-    Paste(window_->findChild<TextField*>(field), pasted);
+    testing::PasteOver(window_->findChild<TextField*>(field), pasted);
     QCOMPARE(f().sldR->channelValue(), red);
     QCOMPARE(f().txtR->text(), redText);
     QCOMPARE(f().txtRH->text(), field == "txtRH" && red == 40 ? pasted : redHex);

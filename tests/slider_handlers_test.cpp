@@ -9,12 +9,6 @@
 using namespace shell;
 using color::ColorValue;
 
-namespace {
-std::int32_t SliderColorOf(const Form& f) {
-    return ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue());
-}
-} // namespace
-
 class SliderHandlersTest : public QObject {
     Q_OBJECT
     std::unique_ptr<ColorWindow> window_;
@@ -154,7 +148,7 @@ void SliderHandlersTest::backgroundModeRecolorsOnlyTheBackground() {
     f().optBG->setChecked(true);
     const int g = f().sldG->channelValue() == 10 ? 11 : 10;
     QVERIFY(f().sldG->writeValue(g));
-    QCOMPARE(f().shpBG->fillColor(), SliderColorOf(f()));
+    QCOMPARE(f().shpBG->fillColor(), testing::SliderColorOf(f()));
     QCOMPARE(f().shpFG->fillColor(), ColorValue(200, 0, 0));
     QCOMPARE(f().lblText->foreColor(), ColorValue(200, 0, 0));
     QCOMPARE(f().lblFG->caption(), fgCaption);

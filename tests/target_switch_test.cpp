@@ -20,13 +20,6 @@ void ClickOption(OptionButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
-void Paste(TextField* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QGuiApplication::clipboard()->setText(text);
-    field->paste();
-}
-
 QString Triple(const SavedTriple& t) {
     return QStringLiteral("%1,%2,%3").arg(t[0]).arg(t[1]).arg(t[2]);
 }
@@ -285,7 +278,7 @@ void TargetSwitchTest::savedValues() {
         ClickOption(f().optBG);
         QVERIFY(f().sldR->writeValue(7));
     }
-    Paste(f().txtR, text);
+    testing::PasteOver(f().txtR, text);
     QCOMPARE(f().txtR->text(), text);
 
     ClickOption(background ? f().optFG : f().optBG);
@@ -297,7 +290,7 @@ void TargetSwitchTest::savedValues() {
 }
 
 void TargetSwitchTest::unusableSavedValueGivesWayToALaterChannel() {
-    Paste(f().txtR, QStringLiteral("99999"));
+    testing::PasteOver(f().txtR, QStringLiteral("99999"));
     QCOMPARE(f().sldR->channelValue(), 0);
     ClickOption(f().optBG);
     QCOMPARE(Triple(state().savedFG), QStringLiteral("32767,0,0"));

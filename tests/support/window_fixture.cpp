@@ -1,6 +1,7 @@
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 namespace testing {
 
@@ -30,6 +31,18 @@ void SetSliders(const shell::Form& f, int r, int g, int b) {
     QVERIFY(f.sldR->writeValue(r));
     QVERIFY(f.sldG->writeValue(g));
     QVERIFY(f.sldB->writeValue(b));
+}
+
+std::int32_t SliderColorOf(const shell::Form& f) {
+    return color::ColorValue(f.sldR->channelValue(), f.sldG->channelValue(),
+                             f.sldB->channelValue());
+}
+
+void PasteOver(shell::TextField* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    field->paste();
 }
 
 QString ChannelTexts(const shell::Form& f) {

@@ -26,6 +26,12 @@ QString Caption(const QString& rgbLine, const QString& decLine);
 // Sets the three channels through the red, green and blue sliders.
 void SetSliders(const shell::Form& f, int r, int g, int b);
 
+// The color number of the three sliders as they stand.
+std::int32_t SliderColorOf(const shell::Form& f);
+
+// Gives the field the focus, selects its text and pastes text over it from the clipboard.
+void PasteOver(shell::TextField* field, const QString& text);
+
 // The six channel fields' texts, red, green, blue decimal then hexadecimal, joined by "|".
 QString ChannelTexts(const shell::Form& f);
 
