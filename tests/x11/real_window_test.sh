@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server, at scale 1, 1.25, 1.5 and 2: its window is centred on
-# the screen, grows with the scale from the described inner size, and shows the start colors
-# where they belong, with the swatches and the oval still round.
+# The real program in a real X server, at scale 1, 1.25, 1.5 and 2 and at a logical DPI of
+# 192: its window is centred on the screen, grows with the scale from the described inner
+# size, and shows the start colors where they belong, with the swatches and the oval round.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
@@ -26,14 +26,20 @@ near() { # expected actual: within one device pixel
     [ "${d#-}" -le 1 ] && echo "$1" || echo "$2"
 }
 
-for scale in 1 1.25 1.5 2; do
-    QT_SCALE_FACTOR=$scale start_program "$program"
+# Each run: the setting, and the scale it stands for.
+for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5 \
+    QT_SCALE_FACTOR=2:2 QT_FONT_DPI=192:2; do
+    setting=${run%:*}
+    scale=${run##*:}
+    export "${setting?}"
+    start_program "$program"
+    unset "${setting%%=*}"
     w=$(scaled 678 "$scale")
     h=$(scaled 395 "$scale")
-    check "scale $scale: inner size" "${w}x${h}" "$(near "$w" "$WIN_W")x$(near "$h" "$WIN_H")"
+    check "$setting: inner size" "${w}x${h}" "$(near "$w" "$WIN_W")x$(near "$h" "$WIN_H")"
     cx=$(((SCREEN_W - WIN_W) / 2))
     cy=$(((SCREEN_H - WIN_H) / 2))
-    check "scale $scale: centred" "$cx,$cy" "$(near "$cx" "$WIN_X"),$(near "$cy" "$WIN_Y")"
+    check "$setting: centred" "$cx,$cy" "$(near "$cx" "$WIN_X"),$(near "$cy" "$WIN_Y")"
 
     # Logical places (15 twips each) scaled to device pixels: window margin, oval centre and
     # its left and right ends, inside the rounded rectangle, inside the red field beside its
@@ -46,14 +52,14 @@ for scale in 1 1.25 1.5 2; do
     colors=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${points[@]}")
     rm -f "$shot"
     color_at() { awk -v p="${points[$1]}" '$1 == p {print $2, $3, $4}' <<<"$colors"; }
-    check "scale $scale: window back color" "255 240 223" "$(color_at 0)"
-    check "scale $scale: black oval centre" "0 0 0" "$(color_at 1)"
-    check "scale $scale: oval's left end" "0 0 0" "$(color_at 2)"
-    check "scale $scale: oval's right end" "0 0 0" "$(color_at 3)"
-    check "scale $scale: white rounded rectangle" "255 255 255" "$(color_at 4)"
-    check "scale $scale: red field" "255 0 0" "$(color_at 5)"
-    check "scale $scale: black swatch centre" "0 0 0" "$(color_at 6)"
-    check "scale $scale: round swatch corner shows the frame" "255 240 223" "$(color_at 7)"
+    check "$setting: window back color" "255 240 223" "$(color_at 0)"
+    check "$setting: black oval centre" "0 0 0" "$(color_at 1)"
+    check "$setting: oval's left end" "0 0 0" "$(color_at 2)"
+    check "$setting: oval's right end" "0 0 0" "$(color_at 3)"
+    check "$setting: white rounded rectangle" "255 255 255" "$(color_at 4)"
+    check "$setting: red field" "255 0 0" "$(color_at 5)"
+    check "$setting: black swatch centre" "0 0 0" "$(color_at 6)"
+    check "$setting: round swatch corner shows the frame" "255 240 223" "$(color_at 7)"
     # Still running: nothing above made it quit.
     kill -0 "$PROGRAM_PID"
     stop_program
