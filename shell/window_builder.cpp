@@ -40,30 +40,30 @@ void SetPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> role
     w->setPalette(p);
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
     case ControlKind::TextField: {
         auto* field = new TextField(parent);
         field->setText(caption);
-        field->setAlignment(ToQtAlignment(spec.align) | Qt::AlignVCenter);
-        if (spec.backColor) {
-            SetPaletteColor(field, {QPalette::Base}, *spec.backColor);
+        field->setAlignment(ToQtAlignment(control.align) | Qt::AlignVCenter);
+        if (control.backColor) {
+            SetPaletteColor(field, {QPalette::Base}, *control.backColor);
         }
-        if (spec.foreColor) {
-            SetPaletteColor(field, {QPalette::Text}, *spec.foreColor);
+        if (control.foreColor) {
+            SetPaletteColor(field, {QPalette::Text}, *control.foreColor);
         }
         return field;
     }
     case ControlKind::Frame: {
         auto* frame = new FrameControl(parent);
-        SetPaletteColor(frame, {QPalette::Window}, spec.backColor.value_or(0));
+        SetPaletteColor(frame, {QPalette::Window}, control.backColor.value_or(0));
         return frame;
     }
     case ControlKind::Shape: {
-        auto* shape = new ShapeControl(spec.shape, spec.border, parent);
-        shape->setFillColor(spec.backColor.value_or(0));
-        shape->setTwipsGeometry(spec.left, spec.top, spec.width, spec.height);
+        auto* shape = new ShapeControl(control.shape, control.border, parent);
+        shape->setFillColor(control.backColor.value_or(0));
+        shape->setTwipsGeometry(control.left, control.top, control.width, control.height);
         return shape;
     }
     case ControlKind::OptionButton: {
@@ -71,11 +71,13 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
         option->setText(caption);
         // Before any handler is connected: the window opens with this selection, it is not
         // a user's Click.
-        option->setChecked(spec.selected);
+        option->setChecked(control.selected);
         option->setAutoFillBackground(true);
-        SetPaletteColor(option, {QPalette::Window, QPalette::Button}, spec.backColor.value_or(0));
-        if (spec.foreColor) {
-            SetPaletteColor(option, {QPalette::WindowText, QPalette::ButtonText}, *spec.foreColor);
+        SetPaletteColor(option, {QPalette::Window, QPalette::Button},
+                        control.backColor.value_or(0));
+        if (control.foreColor) {
+            SetPaletteColor(option, {QPalette::WindowText, QPalette::ButtonText},
+                            *control.foreColor);
         }
         return option;
     }
@@ -83,8 +85,8 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
         button->setDefault(false);
-        if (spec.backColor) {
-            SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *spec.backColor);
+        if (control.backColor) {
+            SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *control.backColor);
         }
         return button;
     }
@@ -93,35 +95,35 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Label: {
         auto* label = new CaptionLabel(parent);
         label->setCaption(caption);
-        label->setAlignment(ToQtAlignment(spec.align) | Qt::AlignTop);
-        if (spec.foreColor) {
-            SetPaletteColor(label, {QPalette::WindowText}, *spec.foreColor);
+        label->setAlignment(ToQtAlignment(control.align) | Qt::AlignTop);
+        if (control.foreColor) {
+            SetPaletteColor(label, {QPalette::WindowText}, *control.foreColor);
         }
         return label;
     }
     case ControlKind::Line:
-        return new LineControl(spec.foreColor.value_or(0), spec.border ? spec.border->widthPx : 1,
-                               parent);
+        return new LineControl(control.foreColor.value_or(0),
+                               control.border ? control.border->widthPx : 1, parent);
     }
     return nullptr;
 }
 
-void Place(QWidget* widget, const ControlSpec& spec) {
-    if (spec.kind == ControlKind::Shape) {
+void Place(QWidget* widget, const ControlSpec& control) {
+    if (control.kind == ControlKind::Shape) {
         return; // shapes place themselves from their twips
     }
-    if (spec.kind == ControlKind::Line) {
+    if (control.kind == ControlKind::Line) {
         // A vertical or horizontal line as a bar of its width centred on its path.
-        const int thickness = spec.border ? spec.border->widthPx : 1;
-        const QRect path = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        const int thickness = control.border ? control.border->widthPx : 1;
+        const QRect path = TwipsRect(control.left, control.top, control.width, control.height);
         widget->setGeometry(
-            spec.width == 0
+            control.width == 0
                 ? QRect(path.left() - thickness / 2, path.top(), thickness, path.height())
                 : QRect(path.left(), path.top() - thickness / 2, path.width(), thickness));
         return;
     }
-    QRect r = TwipsRect(spec.left, spec.top, spec.width, spec.height);
-    if (spec.autoSize) {
+    QRect r = TwipsRect(control.left, control.top, control.width, control.height);
+    if (control.autoSize) {
         // A label that sizes to its caption grows when the font needs more room; it never
         // clips its text.
         const QSize hint = widget->sizeHint();
@@ -131,11 +133,11 @@ void Place(QWidget* widget, const ControlSpec& spec) {
     widget->setGeometry(r);
 }
 
-void ConnectShortcut(const ControlSpec& spec, QWidget* widget, QWidget* window) {
-    if (spec.shortcut[0] == '\0') {
+void ConnectShortcut(const ControlSpec& control, QWidget* widget, QWidget* window) {
+    if (control.shortcut[0] == '\0') {
         return;
     }
-    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)), window);
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(control.shortcut)), window);
     shortcut->setContext(Qt::WindowShortcut);
     if (auto* frame = qobject_cast<FrameControl*>(widget)) {
         QObject::connect(shortcut, &QShortcut::activated, frame, &FrameControl::press);
@@ -144,13 +146,13 @@ void ConnectShortcut(const ControlSpec& spec, QWidget* widget, QWidget* window) 
     }
 }
 
-QString AccessibleDescription(const ControlSpec& spec) {
-    QString text = QString::fromUtf8(spec.accessibleDescription);
-    if (spec.shortcut[0] != '\0') {
+QString AccessibleDescription(const ControlSpec& control) {
+    QString text = QString::fromUtf8(control.accessibleDescription);
+    if (control.shortcut[0] != '\0') {
         if (!text.isEmpty()) {
             text += QStringLiteral(". ");
         }
-        text += QStringLiteral("Shortcut: ") + QString::fromLatin1(spec.shortcut);
+        text += QStringLiteral("Shortcut: ") + QString::fromLatin1(control.shortcut);
     }
     return text;
 }
@@ -171,12 +173,12 @@ QString DescribedFontFamily() {
     return family;
 }
 
-QFont DescribedFont(const FontSpec& spec) {
+QFont DescribedFont(const FontSpec& described) {
     QFont font;
     font.setFamily(DescribedFontFamily());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 20 / kTwipsPerPixel)));
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setPixelSize(static_cast<int>(std::lround(described.points * 20 / kTwipsPerPixel)));
+    font.setWeight(described.bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 
@@ -197,27 +199,28 @@ void BuildWindow(QWidget* window) {
     QHash<QString, QWidget*> byName;
     std::vector<QWidget*> created;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& spec : ControlSpecs()) {
-        QWidget* parent = spec.parent ? byName.value(QString::fromLatin1(spec.parent)) : window;
+    for (const ControlSpec& control : ControlSpecs()) {
+        QWidget* parent =
+            control.parent ? byName.value(QString::fromLatin1(control.parent)) : window;
         Q_ASSERT(parent != nullptr);
-        QWidget* widget = CreateControl(spec, parent);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.shortcut[0] != '\0') {
+        QWidget* widget = CreateControl(control, parent);
+        widget->setObjectName(QString::fromLatin1(control.name));
+        if (control.shortcut[0] != '\0') {
             // Set before anything asks for the control's accessible interface.
-            widget->setProperty(kShortcutProperty, QString::fromLatin1(spec.shortcut));
+            widget->setProperty(kShortcutProperty, QString::fromLatin1(control.shortcut));
         }
-        if (spec.font) {
-            widget->setFont(DescribedFont(*spec.font));
+        if (control.font) {
+            widget->setFont(DescribedFont(*control.font));
         }
-        if (spec.tooltip[0] != '\0') {
-            widget->setToolTip(QString::fromUtf8(spec.tooltip));
+        if (control.tooltip[0] != '\0') {
+            widget->setToolTip(QString::fromUtf8(control.tooltip));
         }
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        widget->setAccessibleDescription(AccessibleDescription(spec));
-        Place(widget, spec);
-        ConnectShortcut(spec, widget, window);
-        if (spec.tabIndex && widget->focusPolicy() != Qt::NoFocus) {
-            tabStops.emplace_back(*spec.tabIndex, widget);
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+        widget->setAccessibleDescription(AccessibleDescription(control));
+        Place(widget, control);
+        ConnectShortcut(control, widget, window);
+        if (control.tabIndex && widget->focusPolicy() != Qt::NoFocus) {
+            tabStops.emplace_back(*control.tabIndex, widget);
         }
         byName.insert(widget->objectName(), widget);
         created.push_back(widget);

@@ -300,9 +300,9 @@ std::span<const ControlSpec> ControlSpecs() {
 }
 
 const ControlSpec* FindControlSpec(const char* name) {
-    for (const ControlSpec& spec : kControls) {
-        if (std::strcmp(spec.name, name) == 0) {
-            return &spec;
+    for (const ControlSpec& control : kControls) {
+        if (std::strcmp(control.name, name) == 0) {
+            return &control;
         }
     }
     return nullptr;

@@ -104,9 +104,9 @@ void WindowLayoutTest::controlPlaces() {
     };
     QVERIFY2(isKind.value(kind), qPrintable(kind));
 
-    const ControlSpec* spec = FindControlSpec(name.toLatin1().constData());
-    QVERIFY(spec);
-    QCOMPARE(spec->tabIndex.value_or(-1), tabIndex);
+    const ControlSpec* control = FindControlSpec(name.toLatin1().constData());
+    QVERIFY(control);
+    QCOMPARE(control->tabIndex.value_or(-1), tabIndex);
 
     if (auto* shape = qobject_cast<ShapeControl*>(w)) {
         // Shapes keep their twips unrounded; only drawing rounds them.
@@ -125,7 +125,7 @@ void WindowLayoutTest::controlPlaces() {
     }
     const QRect expected = TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
     QCOMPARE(w->pos(), expected.topLeft());
-    if (spec->autoSize) {
+    if (control->autoSize) {
         QVERIFY(w->width() >= expected.width() && w->height() >= expected.height());
         QVERIFY(w->width() >= w->sizeHint().width()); // never clips its caption
     } else {
