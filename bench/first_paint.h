@@ -13,6 +13,12 @@
 
 namespace bench {
 
+// Called once the first frame is on the screen. ./bench/run has callgrind dump its counts
+// when it is entered (--dump-before), so that they cover exactly the start-up to that frame.
+[[gnu::noinline]] inline void FirstFrameShown() {
+    asm volatile(""); // a call the compiler may not drop
+}
+
 // Ends the loop once the top-level window has had its first paint. The children are painted
 // and the frame flushed in the same pass, before the loop gets control back.
 class FirstPaintWatcher : public QObject {
@@ -51,6 +57,9 @@ inline int ShowAndWaitForFirstPaint(QWidget& window) {
     window.show();
     if (!watcher.painted()) {
         loop.exec();
+    }
+    if (watcher.painted()) {
+        FirstFrameShown();
     }
     const bool exposed = window.windowHandle() != nullptr && window.windowHandle()->isExposed();
     if (!watcher.painted() || !exposed) {

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Prints the summary of one ./bench/run from the files it left in RESULTS_DIR.
 
-cascade.json (Google Benchmark), startup.json (hyperfine) and memory.txt (one
-"program KiB" line per /usr/bin/time run). Standard library only.
+cascade.json (Google Benchmark); startup-session.json, startup-a11y.json, startup-peers.json
+and instructions.json (bench/startup.py); memory.txt (one "program KiB" line per /usr/bin/time
+run). Standard library only.
 """
 
 import json
@@ -12,7 +13,10 @@ import sys
 from pathlib import Path
 
 FRAME_MS = 16.0
-STARTUP_LIMIT = 1.10
+# Median first frame of the window over the empty window's, per session.
+STARTUP_LIMITS = {"session": 1.03, "a11y": 1.05}
+SESSIONS = {"session": "session bus, no accessibility bus",
+            "a11y": "session bus and an accessibility bus (at-spi-bus-launcher)"}
 MEMORY_LIMIT_MIB = 3.0
 MEGABYTE_LIMIT_MS = 1000.0
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
@@ -123,17 +127,61 @@ def print_pastes(runs):
     print()
 
 
-def print_startup(path):
-    results = {r["command"]: r for r in json.loads(path.read_text())["results"]}
-    window, empty = results["startup_window"], results["startup_empty"]
-    print("Start-up to the first paint on Xvfb (hyperfine, 20 runs after 3 warm-ups)")
-    for name, r in (("startup_window", window), ("startup_empty", empty)):
-        print(f"  {name:<16}  median {r['median'] * 1e3:7.2f} ms   "
-              f"mean {r['mean'] * 1e3:7.2f} ms +- {r['stddev'] * 1e3:5.2f}   "
-              f"min {r['min'] * 1e3:7.2f} ms")
-    ratio = window["median"] / empty["median"]
-    print(f"  window / empty (medians)  {ratio:.3f}  "
-          f"{verdict(ratio <= STARTUP_LIMIT)} of {STARTUP_LIMIT:.2f}")
+def quartiles(values):
+    """(first quartile, median, third quartile)"""
+    q1, q2, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    return q1, q2, q3
+
+
+def frames(samples):
+    return [sample["frame_ms"] for sample in samples]
+
+
+def print_startup(results):
+    print("Start-up to the first frame on Xvfb, in a private D-Bus session (first_frame: launch "
+          "to the first damage on the mapped window; interleaved runs)")
+    for key, title in SESSIONS.items():
+        samples = json.loads((results / f"startup-{key}.json").read_text())
+        print(f"  {title}")
+        medians = {}
+        for name in ("startup_window", "startup_empty"):
+            q1, q2, q3 = quartiles(frames(samples[name]))
+            mapped = statistics.median(s["map_ms"] for s in samples[name])
+            ended = statistics.median(s["exit_ms"] for s in samples[name])
+            medians[name] = q2
+            print(f"    {name:<16}  median {q2:6.2f} ms  quartiles {q1:6.2f} .. {q3:6.2f} ms  "
+                  f"({len(samples[name])} runs; mapped {mapped:6.2f}, ended {ended:6.2f})")
+        ratio = medians["startup_window"] / medians["startup_empty"]
+        limit = STARTUP_LIMITS[key]
+        print(f"    window / empty (medians)  {ratio:.3f}  {verdict(ratio <= limit)} of {limit:.2f}")
+    print()
+
+
+def print_instructions(results):
+    counts = json.loads((results / "instructions.json").read_text())
+    print("Main-thread instructions to the first frame (callgrind)")
+    for key, title in SESSIONS.items():
+        window, empty = counts[key]["startup_window"], counts[key]["startup_empty"]
+        print(f"  {title}")
+        print(f"    startup_window  {window / 1e6:8.2f} M")
+        print(f"    startup_empty   {empty / 1e6:8.2f} M")
+        print(f"    window / empty  {window / empty:8.3f}")
+    print()
+
+
+def print_peers(results):
+    peers = json.loads((results / "startup-peers.json").read_text())
+    samples = peers["samples"]
+    if samples:
+        empty = statistics.median(frames(samples["startup_empty"]))
+        print("Other color choosers, first frame the same way, interleaved with ours "
+              "(a yardstick, not a target)")
+        for name, runs in samples.items():
+            q1, q2, q3 = quartiles(frames(runs))
+            print(f"  {name:<26}  median {q2:7.2f} ms  quartiles {q1:7.2f} .. {q3:7.2f} ms  "
+                  f"{q2 / empty:5.2f} x the empty window")
+    for name in peers["missing"]:
+        print(f"  {name}: not installed")
     print()
 
 
@@ -159,7 +207,9 @@ def main():
     runs = load_cascades(results / "cascade.json")
     print_cascades(runs)
     print_pastes(runs)
-    print_startup(results / "startup.json")
+    print_startup(results)
+    print_instructions(results)
+    print_peers(results)
     print_memory(results / "memory.txt")
 
 

@@ -9,6 +9,7 @@
 #include "shell/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPushButton>
@@ -146,6 +147,61 @@ void ConnectShortcut(const ControlSpec& control, QWidget* widget, QWidget* windo
     }
 }
 
+// Makes font the application font until it goes out of scope. A text field lays out its empty
+// text in the application font while it is constructed, before it takes its parent's font:
+// with the window's font as the application font then, the window needs no font engine for
+// the application font at all. Tooltips and message boxes are shown later, in the restored
+// fonts.
+class ApplicationFontDuringBuild {
+public:
+    explicit ApplicationFontDuringBuild(const QFont& font) : saved_(QApplication::font()) {
+        for (const char* name : kClassesWithFonts) {
+            const QFont classFont = QApplication::font(name);
+            if (classFont != saved_) {
+                classFonts_.emplace_back(name, classFont);
+            }
+        }
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontDuringBuild() {
+        // Setting the application font drops the fonts the desktop theme gave single classes;
+        // they are set again, the classes without one still follow the application font.
+        QApplication::setFont(saved_);
+        for (const auto& [name, classFont] : classFonts_) {
+            QApplication::setFont(classFont, name);
+        }
+    }
+    ApplicationFontDuringBuild(const ApplicationFontDuringBuild&) = delete;
+    ApplicationFontDuringBuild& operator=(const ApplicationFontDuringBuild&) = delete;
+
+private:
+    // The classes a Qt platform theme can give a font of their own.
+    static constexpr const char* kClassesWithFonts[] = {"QMenu",
+                                                        "QMenuBar",
+                                                        "QMenuItem",
+                                                        "QMessageBox",
+                                                        "QLabel",
+                                                        "QTipLabel",
+                                                        "QStatusBar",
+                                                        "QMdiSubWindowTitleBar",
+                                                        "QDockWidgetTitle",
+                                                        "QPushButton",
+                                                        "QCheckBox",
+                                                        "QRadioButton",
+                                                        "QToolButton",
+                                                        "QAbstractItemView",
+                                                        "QListView",
+                                                        "QHeaderView",
+                                                        "QListBox",
+                                                        "QComboMenuItem",
+                                                        "QComboLineEdit",
+                                                        "QSmallFont",
+                                                        "QMiniFont"};
+
+    QFont saved_;
+    std::vector<std::pair<const char*, QFont>> classFonts_;
+};
+
 QString AccessibleDescription(const ControlSpec& control) {
     QString text = QString::fromUtf8(control.accessibleDescription);
     if (control.shortcut[0] != '\0') {
@@ -161,10 +217,13 @@ QString AccessibleDescription(const ControlSpec& control) {
 
 QString DescribedFontFamily() {
     // Resolved once: handing Qt the whole chain makes it search fallbacks for every font.
+    // The installed families are read once too; each hasFamily() would read them again and
+    // run fontconfig's substitution rules on the name.
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const char* name : kFontFamilies) {
             const QString candidate = QString::fromLatin1(name);
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
                 return candidate;
             }
         }
@@ -195,6 +254,7 @@ void BuildWindow(QWidget* window) {
     window->setAutoFillBackground(true);
     SetPaletteColor(window, {QPalette::Window}, ws.backColor);
     window->setFont(DescribedFont(ws.defaultFont));
+    const ApplicationFontDuringBuild buildFont(window->font());
 
     QHash<QString, QWidget*> byName;
     std::vector<QWidget*> created;
