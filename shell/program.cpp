@@ -18,9 +18,11 @@ int RunProgram(int& argc, char** argv, const std::function<int(ColorWindow&)>& r
     SetApplicationIdentity();
     fontconfig.join();
     // The font database first, on this thread, so that the helper below does not compete
-    // with it; then the session bus while the window is built.
+    // with it. Then the session bus while the window's fonts are loaded: the window's first
+    // accessibility update, early in building it, waits for that connection.
     DescribedFontFamily();
     const SessionBusPreconnect sessionBus;
+    LoadDescribedFonts();
     ColorWindow window;
     return run(window);
 }

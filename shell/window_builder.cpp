@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPushButton>
 #include <QShortcut>
@@ -239,6 +240,17 @@ QFont DescribedFont(const FontSpec& described) {
     font.setPixelSize(static_cast<int>(std::lround(described.points * 20 / kTwipsPerPixel)));
     font.setWeight(described.bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+void LoadDescribedFonts() {
+    // Resolved as the window and its controls will resolve them, so that they find these.
+    const QFont application = QApplication::font();
+    QFontMetrics(DescribedFont(MainWindowSpec().defaultFont).resolve(application)).height();
+    for (const ControlSpec& control : ControlSpecs()) {
+        if (control.font) {
+            QFontMetrics(DescribedFont(*control.font).resolve(application)).height();
+        }
+    }
 }
 
 void BuildWindow(QWidget* window) {

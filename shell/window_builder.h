@@ -18,6 +18,10 @@ QString DescribedFontFamily();
 // places given in twips at any scale (a point is 20 twips).
 QFont DescribedFont(const FontSpec& described);
 
+// Loads the fonts of the window description (their font engines), as building and painting
+// the window would. Once loaded they cost the window nothing more.
+void LoadDescribedFonts();
+
 // Sets up window as the described main window and creates all its controls in it: places,
 // colors, fonts, texts, tooltips, accessible names, drawing order and tab order.
 void BuildWindow(QWidget* window);
