@@ -18,10 +18,13 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
 WARMUP = 3
+# first_frame's exit code for a run it could not time.
+NOT_TIMED = 3
 A11Y_SERVICE = "org.a11y.Bus"
 LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 # Other color choosers, timed to their first window the same way where they are installed.
@@ -33,19 +36,24 @@ PEERS = [
 ]
 
 
-def first_frame(bin_dir, command, kill):
+def first_frame(bin_dir, command, kill, env=None):
     args = [str(bin_dir / "first_frame")] + (["--kill"] if kill else []) + ["--"] + command
-    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
+    for _ in range(3):
+        run = subprocess.run(args, capture_output=True, text=True, env=env)
+        if run.returncode != NOT_TIMED:
+            break
+    if run.returncode != 0:
+        sys.exit(f"bench/startup.py: {' '.join(command)} failed:\n{run.stderr}")
+    return json.loads(run.stdout)
 
 
-def interleaved(bin_dir, programs, runs):
-    """programs: (name, command, kill). Alternating order, so neither always comes first."""
+def interleaved(bin_dir, programs, runs, env=None):
+    """programs: (name, command, kill). Alternating order, so none always comes first."""
     samples = {name: [] for name, _, _ in programs}
     for i in range(WARMUP + runs):
         order = programs if i % 2 == 0 else list(reversed(programs))
         for name, command, kill in order:
-            sample = first_frame(bin_dir, command, kill)
+            sample = first_frame(bin_dir, command, kill, env)
             if i >= WARMUP:
                 samples[name].append(sample)
     return samples
@@ -97,44 +105,51 @@ def main_thread_instructions(bin_dir, program, scratch):
 
 
 def main():
-    bin_dir, results = Path(sys.argv[1]), Path(sys.argv[2])
-    runs, peer_runs = int(sys.argv[3]), int(sys.argv[4])
+    phase, bin_dir, results, runs = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3]), int(sys.argv[4])
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         sys.exit("bench/startup.py: run it inside a D-Bus session (dbus-run-session)")
-    if session_bus_has(A11Y_SERVICE) or root_has_a11y_bus():
-        sys.exit("bench/startup.py: an accessibility bus is already announced")
     ours = [(name, [str(bin_dir / name)], False) for name in ("startup_window", "startup_empty")]
-
-    print(f"   session bus, no accessibility bus: {runs} runs each, interleaved", flush=True)
-    (results / "startup-session.json").write_text(json.dumps(interleaved(bin_dir, ours, runs)))
-
-    peers = [(name, command, True) for name, command in PEERS if shutil.which(command[0])]
-    missing = [name for name, command in PEERS if not shutil.which(command[0])]
-    if peers:
-        print(f"   other color choosers ({', '.join(n for n, _, _ in peers)}): "
-              f"{peer_runs} runs each, interleaved with ours", flush=True)
-        samples = interleaved(bin_dir, ours + peers, peer_runs)
-    else:
-        samples = {}
-    (results / "startup-peers.json").write_text(json.dumps({"samples": samples,
-                                                            "missing": missing}))
-
-    print("   callgrind: main-thread instructions to the first frame", flush=True)
     scratch = results / "callgrind"
     scratch.mkdir(exist_ok=True)
-    counts = {"session": {p: main_thread_instructions(bin_dir, p, scratch)
-                          for p, _, _ in ours}}
-
-    launcher = start_a11y_launcher()
-    try:
-        print(f"   with an accessibility bus (at-spi-bus-launcher): {runs} runs each",
-              flush=True)
-        (results / "startup-a11y.json").write_text(json.dumps(interleaved(bin_dir, ours, runs)))
-        counts["a11y"] = {p: main_thread_instructions(bin_dir, p, scratch) for p, _, _ in ours}
-    finally:
-        launcher.terminate()
-        launcher.wait()
-    (results / "instructions.json").write_text(json.dumps(counts))
+    out = {}
+    if phase == "session":
+        if session_bus_has(A11Y_SERVICE) or root_has_a11y_bus():
+            sys.exit("bench/startup.py: an accessibility bus is already announced")
+        print(f"   session bus, no accessibility bus: {runs} runs each, interleaved", flush=True)
+        out["samples"] = interleaved(bin_dir, ours, runs)
+        print("   callgrind: main-thread instructions to the first frame", flush=True)
+        out["instructions"] = {p: main_thread_instructions(bin_dir, p, scratch) for p, _, _ in ours}
+    elif phase == "a11y":
+        launcher = start_a11y_launcher()
+        try:
+            print(f"   with an accessibility bus (at-spi-bus-launcher): {runs} runs each, "
+                  "interleaved", flush=True)
+            out["samples"] = interleaved(bin_dir, ours, runs)
+            print("   callgrind: main-thread instructions to the first frame", flush=True)
+            out["instructions"] = {p: main_thread_instructions(bin_dir, p, scratch)
+                                   for p, _, _ in ours}
+        finally:
+            launcher.terminate()
+            launcher.wait()
+    elif phase == "peers":
+        peers = [(name, command, True) for name, command in PEERS if shutil.which(command[0])]
+        out["missing"] = [name for name, command in PEERS if not shutil.which(command[0])]
+        # Their settings and caches go to a scratch home, not the user's.
+        home = tempfile.mkdtemp(prefix="rgb-bench-home-")
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_CACHE_HOME=f"{home}/cache", XDG_DATA_HOME=f"{home}/data")
+        try:
+            if peers:
+                print(f"   other color choosers ({', '.join(n for n, _, _ in peers)}): "
+                      f"{runs} runs each, interleaved with ours", flush=True)
+                out["samples"] = interleaved(bin_dir, ours + peers, runs, env)
+            else:
+                out["samples"] = {}
+        finally:
+            shutil.rmtree(home, ignore_errors=True)
+    else:
+        sys.exit(f"bench/startup.py: unknown phase {phase}")
+    (results / f"startup-{phase}.json").write_text(json.dumps(out))
 
 
 if __name__ == "__main__":

@@ -141,7 +141,7 @@ def print_startup(results):
     print("Start-up to the first frame on Xvfb, in a private D-Bus session (first_frame: launch "
           "to the first damage on the mapped window; interleaved runs)")
     for key, title in SESSIONS.items():
-        samples = json.loads((results / f"startup-{key}.json").read_text())
+        samples = json.loads((results / f"startup-{key}.json").read_text())["samples"]
         print(f"  {title}")
         medians = {}
         for name in ("startup_window", "startup_empty"):
@@ -158,10 +158,10 @@ def print_startup(results):
 
 
 def print_instructions(results):
-    counts = json.loads((results / "instructions.json").read_text())
     print("Main-thread instructions to the first frame (callgrind)")
     for key, title in SESSIONS.items():
-        window, empty = counts[key]["startup_window"], counts[key]["startup_empty"]
+        counts = json.loads((results / f"startup-{key}.json").read_text())["instructions"]
+        window, empty = counts["startup_window"], counts["startup_empty"]
         print(f"  {title}")
         print(f"    startup_window  {window / 1e6:8.2f} M")
         print(f"    startup_empty   {empty / 1e6:8.2f} M")
