@@ -3,7 +3,6 @@
 #include "shell/application_identity.h"
 #include "shell/color_window.h"
 #include "shell/fontconfig_preload.h"
-#include "shell/session_bus_preconnect.h"
 #include "shell/window_builder.h"
 
 #include <QApplication>
@@ -17,11 +16,8 @@ int RunProgram(int& argc, char** argv, const std::function<int(ColorWindow&)>& r
     QApplication app(argc, argv);
     SetApplicationIdentity();
     fontconfig.join();
-    // The font database first, on this thread, so that the helper below does not compete
-    // with it. Then the session bus while the window's fonts are loaded: the window's first
-    // accessibility update, early in building it, waits for that connection.
-    DescribedFontFamily();
-    const SessionBusPreconnect sessionBus;
+    // The window's fonts in one stretch before any control exists, rather than each one when
+    // the first control that uses it asks for it: measurably sooner to the first frame.
     LoadDescribedFonts();
     ColorWindow window;
     return run(window);
