@@ -1,13 +1,16 @@
 #include "shell/application_identity.h"
 
+#include "app/version.h"
+
 #include <QApplication>
 
 namespace shell {
 
 void SetApplicationIdentity() {
-    QApplication::setApplicationName(QStringLiteral("rgb-color-selection"));
+    QApplication::setApplicationName(QLatin1StringView(kProgramName));
+    QApplication::setApplicationVersion(QLatin1StringView(app::kVersion));
     QApplication::setApplicationDisplayName(QStringLiteral("RGB Color selection"));
-    QApplication::setDesktopFileName(QStringLiteral("rgb-color-selection"));
+    QApplication::setDesktopFileName(QLatin1StringView(kApplicationId));
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/window_icon.h"
 
 #include <QHash>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kSize = 32;
 constexpr double kRadius = 8.5;
+constexpr QRgb kBack = qRgb(255, 240, 223);
 
 struct Disc {
     double x, y;
@@ -30,8 +32,13 @@ QRgb PixelAt(int x, int y) {
             inside = true;
         }
     }
-    return inside ? qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255))
-                  : qRgb(255, 240, 223);
+    return inside ? qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255)) : kBack;
+}
+
+QPainterPath DiscShape(const Disc& d) {
+    QPainterPath path;
+    path.addEllipse(QPointF(d.x, d.y), kRadius, kRadius);
+    return path;
 }
 
 } // namespace
@@ -55,6 +62,44 @@ QImage WindowIconImage() {
     palette.resize(256, qRgb(0, 0, 0)); // a full 256-color palette
     image.setColorTable(palette);
     return image;
+}
+
+std::vector<IconArea> IconAreas() {
+    QPainterPath back;
+    back.addRect(0, 0, kSize, kSize);
+    std::vector<IconArea> areas{{back, QColor(kBack)}};
+    // Every non-empty set of discs, fewest discs first, as the bits of 1 to 7.
+    std::array<int, 7> sets{1, 2, 4, 3, 5, 6, 7};
+    for (const int set : sets) {
+        QPainterPath shape;
+        int r = 0, g = 0, b = 0;
+        for (std::size_t i = 0; i < kDiscs.size(); ++i) {
+            if ((set & (1 << i)) == 0) {
+                continue;
+            }
+            const Disc& d = kDiscs[i];
+            shape = shape.isEmpty() ? DiscShape(d) : shape.intersected(DiscShape(d));
+            r += d.r;
+            g += d.g;
+            b += d.b;
+        }
+        areas.push_back({shape, QColor(std::min(r, 255), std::min(g, 255), std::min(b, 255))});
+    }
+    return areas;
+}
+
+QImage IconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.scale(double(size) / kSize, double(size) / kSize);
+    for (const IconArea& area : IconAreas()) {
+        painter.fillPath(area.shape, area.color);
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace shell
