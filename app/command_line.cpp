@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/version.h"
+#include "app/project.h"
 #include "shell/application_identity.h"
 
 #include <QCommandLineParser>

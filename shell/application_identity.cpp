@@ -1,6 +1,6 @@
 #include "shell/application_identity.h"
 
-#include "app/version.h"
+#include "app/project.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ void SetApplicationIdentity() {
     QApplication::setApplicationName(QLatin1StringView(kProgramName));
     QApplication::setApplicationVersion(QLatin1StringView(app::kVersion));
     QApplication::setApplicationDisplayName(QStringLiteral("RGB Color selection"));
-    QApplication::setDesktopFileName(QLatin1StringView(kApplicationId));
+    QApplication::setDesktopFileName(QLatin1StringView(app::kApplicationId));
 }
 
 } // namespace shell

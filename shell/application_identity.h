@@ -6,10 +6,8 @@ namespace shell {
 
 // The executable's name, which is also the application name --version prints.
 inline constexpr char kProgramName[] = "rgb-color-selection";
-// The reverse-DNS id the desktop entry, the icon and the AppStream metainfo are named by.
-inline constexpr char kApplicationId[] = "io.github.rgb_color_selection.RgbColorSelection";
 
-// Call once, before or right after the QApplication exists.
+// Call once, right after the QApplication exists.
 void SetApplicationIdentity();
 
 } // namespace shell

@@ -1,5 +1,5 @@
 // The real program's command line, run as a process: what it prints, where, and its exit code.
-#include "app/version.h"
+#include "app/project.h"
 
 #include <QProcess>
 #include <QRegularExpression>
