@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/application_identity.h"
 #include "app/project.h"
-#include "shell/application_identity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,8 +32,8 @@ CommandLineRequest EndWith(int exit_code) {
 }
 
 CommandLineRequest Refuse(const QString& message) {
-    Write(stderr, QStringLiteral("%1: %2 Try --help.\n")
-                      .arg(QLatin1StringView(shell::kProgramName), message));
+    Write(stderr,
+          QStringLiteral("%1: %2 Try --help.\n").arg(QLatin1StringView(kProgramName), message));
     return EndWith(kExitBadCommandLine);
 }
 
@@ -44,7 +44,7 @@ CommandLineRequest Answer(const QCommandLineParser& parser) {
                           .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Write(stdout, QStringLiteral("%1 %2\n").arg(QLatin1StringView(shell::kProgramName),
+        Write(stdout, QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),
                                                     QLatin1StringView(kVersion)));
         return EndWith(kExitSuccess);
     }

@@ -1,7 +1,7 @@
 // Writes the program's icon for the desktop's icon theme, from the picture the window draws:
 //   make-icon SIZE OUT.png   the picture drawn at SIZE x SIZE pixels
 //   make-icon svg OUT.svg    the same picture as scalable vector graphics
-#include "shell/window_icon.h"
+#include "form/window_icon.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,7 +42,7 @@ bool WriteSvg(const QString& out) {
     QTextStream svg(&file);
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
            "viewBox=\"0 0 32 32\">\n";
-    for (const shell::IconArea& area : shell::IconAreas()) {
+    for (const form::IconArea& area : form::IconAreas()) {
         svg << "  <path fill=\"" << area.color.name() << "\" d=\"" << PathData(area.shape)
             << "\"/>\n";
     }
@@ -68,5 +68,5 @@ int main(int argc, char** argv) {
     if (!ok || size < 1 || size > 1024) {
         return 2;
     }
-    return shell::IconImage(size).save(out, "PNG") ? 0 : 1;
+    return form::IconImage(size).save(out, "PNG") ? 0 : 1;
 }

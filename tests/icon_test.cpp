@@ -1,10 +1,10 @@
 // The icon theme's pictures: the window's own icon drawn at each size, smooth only at the
 // edges of the discs.
-#include "shell/window_icon.h"
+#include "form/window_icon.h"
 
 #include <QtTest>
 
-using namespace shell;
+using namespace form;
 
 class IconTest : public QObject {
     Q_OBJECT
