@@ -2,6 +2,7 @@
 
 #include "shell/caption_label.h"
 #include "shell/channel_slider.h"
+#include "shell/flat_face_style.h"
 #include "shell/frame_control.h"
 #include "shell/option_button.h"
 #include "shell/shape_control.h"
@@ -88,6 +89,10 @@ QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
         if (control.backColor) {
             SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *control.backColor);
         }
+        // Drawn in its back color rather than in the style's shaded button color.
+        auto* style = new FlatFaceStyle;
+        style->setParent(button);
+        button->setStyle(style);
         return button;
     }
     case ControlKind::Slider:
