@@ -4,6 +4,7 @@
 #include "form/channel_slider.h"
 #include "form/frame_control.h"
 #include "form/option_button.h"
+#include "form/qt_color.h"
 #include "form/shape_control.h"
 #include "form/text_field.h"
 #include "form/twips.h"
