@@ -5,6 +5,7 @@
 #include "form/flat_face_style.h"
 #include "form/frame_control.h"
 #include "form/option_button.h"
+#include "form/qt_color.h"
 #include "form/shape_control.h"
 #include "form/text_field.h"
 #include "form/twips.h"

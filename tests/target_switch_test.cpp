@@ -1,7 +1,7 @@
 // Switching the color being edited between Foreground and Background: what is saved from the
 // fields, what is written back into them, and what the nested field handlers recolor.
-#include "form/change_depth.h"
 #include "tests/support/cascade_recorder.h"
+#include "tests/support/change_depth.h"
 #include "tests/support/window_fixture.h"
 
 #include <QClipboard>
@@ -13,6 +13,7 @@ using namespace form;
 using color::ColorValue;
 using editor::SavedTriple;
 using testing::Caption;
+using testing::ChangeDepth;
 
 namespace {
 

@@ -9,7 +9,7 @@ program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no X server: DISPLAY is not set" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 trap stop_program EXIT
 
 failures=0
