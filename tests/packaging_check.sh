@@ -3,10 +3,11 @@
 # desktop entry pass their validators, the man page renders without a warning, and the Debian
 # package made from the build holds every installed file, depends on what the program links,
 # installs, and runs.
-# Arguments: the build folder and the application id.
+# Arguments: the build folder, the program in it and the application id.
 set -euo pipefail
 build=$1
-id=$2
+program=$2
+id=$3
 here=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 cleanup() { rm -rf "$scratch"; }
@@ -16,7 +17,7 @@ fail() {
     exit 1
 }
 
-version_line=$("$build/rgb-color-selection" --version)
+version_line=$("$program" --version)
 version=${version_line#rgb-color-selection }
 
 appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
