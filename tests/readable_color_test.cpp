@@ -64,7 +64,11 @@ void ReadableColorTest::nearest_data() {
     const struct {
         const char* name;
         Rgb color;
-    } others[] = {{"white", kWhite}, {"black", kBlack}, {"mid-gray", kMidGray}};
+    } others[] = {{"white", kWhite},
+                  {"black", kBlack},
+                  {"mid-gray", kMidGray},
+                  // Reaches AA both darker and lighter, so the nearer direction must win.
+                  {"mid-tone #767676", {0x76, 0x76, 0x76}}};
     for (const auto& start : starts) {
         for (const auto& other : others) {
             for (const double target : {kAa, kAaa}) {
