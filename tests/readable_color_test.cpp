@@ -41,6 +41,11 @@ Rgb OnScale(Rgb start, int k) {
     return RgbOfHsl(hsl);
 }
 
+struct NamedColor {
+    const char* name;
+    Rgb color;
+};
+
 int StartStep(Rgb c) {
     return std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b});
 }
@@ -53,22 +58,17 @@ void ReadableColorTest::nearest_data() {
     QTest::addColumn<double>("target");
     QTest::addColumn<ReadableOutcome>("outcome");
 
-    const struct {
-        const char* name;
-        Rgb color;
-    } starts[] = {
+    const NamedColor starts[] = {
         {"gray #777777", {0x77, 0x77, 0x77}},      {"light gray #CCCCCC", {0xCC, 0xCC, 0xCC}},
         {"dark gray #333333", {0x33, 0x33, 0x33}}, {"red #FF0000", {255, 0, 0}},
         {"orange #E3660E", {0xE3, 0x66, 0x0E}},    {"pale blue #A0C0FF", {0xA0, 0xC0, 0xFF}},
         {"dark green #004000", {0, 0x40, 0}},      {"yellow #FFFF00", {255, 255, 0}}};
-    const struct {
-        const char* name;
-        Rgb color;
-    } others[] = {{"white", kWhite},
-                  {"black", kBlack},
-                  {"mid-gray", kMidGray},
-                  // Reaches AA both darker and lighter, so the nearer direction must win.
-                  {"mid-tone #767676", {0x76, 0x76, 0x76}}};
+    const NamedColor others[] = {
+        {"white", kWhite},
+        {"black", kBlack},
+        {"mid-gray", kMidGray},
+        // Reaches AA both darker and lighter, so the nearer direction must win.
+        {"mid-tone #767676", {0x76, 0x76, 0x76}}};
     for (const auto& start : starts) {
         for (const auto& other : others) {
             for (const double target : {kAa, kAaa}) {
@@ -124,7 +124,7 @@ void ReadableColorTest::knownAnswers_data() {
         << Rgb{0x77, 0x77, 0x77} << kWhite << kAa << Rgb{0x76, 0x76, 0x76};
     QTest::newRow("red on white darkens, staying pure red")
         << Rgb{255, 0, 0} << kWhite << kAa << Rgb{238, 0, 0};
-    QTest::newRow("gray on mid-gray: black is nearer than white")
+    QTest::newRow("gray on mid-gray can only darken")
         << Rgb{0x90, 0x90, 0x90} << kMidGray << kAa << Rgb{23, 23, 23};
     QTest::newRow("a background darker than the text lightens towards white")
         << Rgb{0x66, 0x66, 0x66} << Rgb{0x20, 0x20, 0x20} << kAa << Rgb{135, 135, 135};
