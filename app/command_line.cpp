@@ -14,6 +14,7 @@ namespace {
 
 const QString kHelpAll = QStringLiteral("help-all");
 const QString kForeground = QStringLiteral("foreground");
+const QString kColor = QStringLiteral("color");
 const QString kBackground = QStringLiteral("background");
 const QString kPrint = QStringLiteral("print");
 const QString kContrast = QStringLiteral("contrast");
@@ -35,10 +36,9 @@ void AddOptions(QCommandLineParser& parser) {
                        "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        QCommandLineOption({kForeground, QStringLiteral("color")},
-                           QStringLiteral("Start with COLOR as the foreground (text) color."),
-                           QStringLiteral("COLOR")));
+    parser.addOption(QCommandLineOption(
+        {kForeground, kColor}, QStringLiteral("Start with COLOR as the foreground (text) color."),
+        QStringLiteral("COLOR")));
     parser.addOption(QCommandLineOption(kBackground,
                                         QStringLiteral("Start with COLOR as the background color."),
                                         QStringLiteral("COLOR")));
@@ -89,11 +89,16 @@ struct OptionColor {
 };
 
 OptionColor ReadOptionColor(const QCommandLineParser& parser, const QString& name) {
+    // The message names the foreground's option as the user spelled it.
+    const QStringList given = parser.optionNames();
+    const QString spelled =
+        name == kForeground && given.contains(kColor) && !given.contains(kForeground) ? kColor
+                                                                                      : name;
     OptionColor result;
     for (const QString& value : parser.values(name)) {
         result.color = color::ParseColor(value);
         if (!result.color) {
-            return {std::nullopt, NotAColor(QStringLiteral("--") + name, value)};
+            return {std::nullopt, NotAColor(QStringLiteral("--") + spelled, value)};
         }
     }
     return result;
