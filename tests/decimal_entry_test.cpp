@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace shell;
 using color::ColorValue;
@@ -135,6 +137,7 @@ private slots:
     void backgroundTakesTheNumber();
     void emptyingActionWhileTheFieldHasTheFocus_data();
     void emptyingActionWhileTheFieldHasTheFocus();
+    void windowDeletedWhileTheMessageIsOpen();
 };
 
 void DecimalEntryTest::workedExamples_data() {
@@ -424,6 +427,30 @@ void DecimalEntryTest::emptyingActionWhileTheFieldHasTheFocus() {
         QTest::keyClick(f().txtDecimal, Qt::Key_Tab);
     }
     verifyColor({r, g, b});
+}
+
+void DecimalEntryTest::windowDeletedWhileTheMessageIsOpen() {
+    // The box's owner is deleted while the box waits for the user, as Qt's own dialog tests do
+    // it: from a timer while exec() runs. Neither the box nor the handler may touch the window
+    // afterwards (the sanitizer build sees any such touch).
+    QPointer<QWidget> box;
+    std::function<void()> deleteOnceShown = [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = shown;
+            window_.reset();
+        } else {
+            QTimer::singleShot(0, deleteOnceShown);
+        }
+    };
+    enterField();
+    QTest::keyClicks(f().txtDecimal, "16777216");
+    QTimer::singleShot(0, deleteOnceShown);
+    // Raised the way the field raises it on a focus move, without Qt's own focus change on the
+    // stack, which cannot outlive its widget.
+    emit f().txtDecimal->lostFocus();
+    QVERIFY(window_ == nullptr);
+    QVERIFY(box.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(DecimalEntryTest)
