@@ -92,6 +92,8 @@ private slots:
     void eachLabelStepsItsChannel();
     void keyboardShortcuts_data();
     void keyboardShortcuts();
+    void releaseOutsideDoesNothing_data();
+    void releaseOutsideDoesNothing();
 };
 
 void QuickCommandsTest::quickSet_data() {
@@ -330,6 +332,38 @@ void QuickCommandsTest::keyboardShortcuts() {
     QCOMPARE(f().lblFG->caption(), Caption(Rgb(r, g, b), Dec(ColorValue(r, g, b))));
     QCOMPARE(QApplication::focusWidget(),
              focusOnRed ? static_cast<QWidget*>(f().sldR) : f().cmdQuit);
+}
+
+void QuickCommandsTest::releaseOutsideDoesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const char* frame : {"fraBlk", "fraGry", "fraWht"}) {
+        QTest::addRow("%s, left button", frame) << frame << Qt::LeftButton;
+    }
+    for (const char* label : {"Label1", "Label2", "Label3", "Label9", "Label10", "Label11"}) {
+        QTest::addRow("%s, left button", label) << label << Qt::LeftButton;
+    }
+    QTest::addRow("Label11, right button") << "Label11" << Qt::RightButton;
+}
+
+void QuickCommandsTest::releaseOutsideDoesNothing() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    testing::SetSliders(f(), 100, 100, 100);
+    f().txtDecimal->writeText(QStringLiteral("42"));
+    f().cmdQuit->setFocus(Qt::TabFocusReason);
+    const ChangeCounter changes(f());
+    auto* w = control<QWidget>(name);
+
+    // Pressed on the control, released beyond its bottom right corner: the control still gets
+    // the release, as a mouse grab gives it, but it was not clicked.
+    QTest::mousePress(w, button, {}, w->rect().center());
+    QTest::mouseRelease(w, button, {}, w->rect().bottomRight() + QPoint(6, 6));
+
+    QCOMPARE(changes.total(), 0);
+    QCOMPARE(testing::ChannelTexts(f()), GrayTexts(100));
+    QCOMPARE(f().txtDecimal->text(), QStringLiteral("42"));
+    QCOMPARE(QApplication::focusWidget(), f().cmdQuit);
 }
 
 QTEST_MAIN(QuickCommandsTest)
