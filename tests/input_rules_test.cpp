@@ -39,15 +39,11 @@ void ClickAt(TextField* field, QPoint at) {
 
 } // namespace
 
-class InputRulesTest : public QObject {
+class InputRulesTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     TextField* field(const QString& name) const { return window_->findChild<TextField*>(name); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void enteringSelectsTheWholeText_data();
     void enteringSelectsTheWholeText();

@@ -9,19 +9,12 @@
 using namespace shell;
 using color::ColorValue;
 using testing::Caption;
+using testing::ClickOption;
+using testing::Dec;
+using testing::Rgb;
 
 namespace {
 
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-QString Rgb(int r, int g, int b) {
-    return QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b);
-}
-QString Dec(int value) {
-    return QStringLiteral("DEC ( %1 )").arg(value);
-}
 QString GrayCaption(int v) {
     return Caption(Rgb(v, v, v), Dec(ColorValue(v, v, v)));
 }
@@ -66,19 +59,10 @@ QString ButtonName(Qt::MouseButton button) {
 
 } // namespace
 
-class QuickCommandsTest : public QObject {
+class QuickCommandsTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
-    template <typename T> T* control(const QString& name) const {
-        auto* c = window_->findChild<T*>(name);
-        Q_ASSERT(c != nullptr);
-        return c;
-    }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void quickSet_data();
     void quickSet();

@@ -989,15 +989,12 @@ void DropBoxSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-class RandomSessionTest : public QObject {
+class RandomSessionTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
 
 private slots:
     void initTestCase() { gQtTestHandler = qInstallMessageHandler(DropBoxSizeHintWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(gQtTestHandler); }
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void textFormRoundTrips();
     void malformedLinesAreRefused_data();

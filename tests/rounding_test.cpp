@@ -85,8 +85,8 @@ void RoundingTest::round() {
     QFETCH(bool, ok);
     QFETCH(int, expected);
 
-    const std::optional<int> value = width == 16 ? std::optional<int>(color::Round16(x))
-                                                 : std::optional<int>(color::Round32(x));
+    const std::optional<int> value =
+        width == 16 ? std::optional<int>(color::Round16(x)) : std::optional<int>(color::Round32(x));
     QCOMPARE(value.has_value(), ok);
     if (ok) {
         QCOMPARE(*value, expected);
