@@ -613,7 +613,9 @@ private:
             QString s, e;
             QDebug(&s).noquote() << shown;
             QDebug(&e).noquote() << expected;
-            return QStringLiteral("%1 shows %2, the model expects %3").arg(what, s, e);
+            const QString lineBreak = QStringLiteral("\r\n"), slash = QStringLiteral(" / ");
+            return QStringLiteral("%1 shows %2, the model expects %3")
+                .arg(what, s.replace(lineBreak, slash), e.replace(lineBreak, slash));
         };
         const std::array<int, 3> sliders = channels();
         if (sliders != model_.sliders) {

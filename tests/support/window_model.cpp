@@ -127,7 +127,7 @@ bool WindowModel::writeSlider(int channel, std::int64_t value) {
     }
     if (sliders[static_cast<std::size_t>(channel)] != value) {
         sliders[static_cast<std::size_t>(channel)] = static_cast<int>(value);
-        sliderChange();
+        sliderEvent(true);
     }
     return true;
 }
@@ -143,18 +143,10 @@ void WindowModel::recolor(bool withText) {
     }
 }
 
-void WindowModel::sliderScroll() {
-    recolor(false);
-    for (int i = 0; i < 3; ++i) {
-        writeField(i, QString::number(sliders[static_cast<std::size_t>(i)]));
-    }
-    for (int i = 0; i < 3; ++i) {
-        writeField(3 + i, Hex(sliders[static_cast<std::size_t>(i)]));
-    }
-}
-
-void WindowModel::sliderChange() {
-    recolor(true);
+// Scroll leaves the sample text alone; Change recolors it too. Both then write all six
+// fields from the sliders.
+void WindowModel::sliderEvent(bool change) {
+    recolor(change);
     for (int i = 0; i < 3; ++i) {
         writeField(i, QString::number(sliders[static_cast<std::size_t>(i)]));
     }
@@ -297,13 +289,13 @@ void WindowModel::pasted(const QString& field, const QString& text, bool atEnd) 
 void WindowModel::sliderMoved(int channel, int position) {
     if (sliders[static_cast<std::size_t>(channel)] != position) {
         sliders[static_cast<std::size_t>(channel)] = position;
-        sliderScroll();
+        sliderEvent(false);
     }
 }
 
 void WindowModel::sliderReleased(int channel, int valueAtPress) {
     if (sliders[static_cast<std::size_t>(channel)] != valueAtPress) {
-        sliderChange();
+        sliderEvent(true);
     }
 }
 

@@ -57,8 +57,7 @@ private:
     void writeDecimal(const QString& text);
     bool writeSlider(int channel, std::int64_t value);
     void recolor(bool withText);
-    void sliderChange();
-    void sliderScroll();
+    void sliderEvent(bool change);
     void decimalFieldChange();
     void hexFieldChange();
     void fieldChange(int index);
