@@ -13,7 +13,8 @@
 #include <QtTest>
 #include <functional>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::Caption;
 
