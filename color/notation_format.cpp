@@ -26,6 +26,7 @@ QString FormatCssHsl(Rgb c) {
 QString FormatWindowRgb(Rgb c) {
     return QStringLiteral("RGB ( %1, %2, %3 )").arg(c.r).arg(c.g).arg(c.b);
 }
+QString FormatCaption(Rgb) { return {}; }
 QString FormatWindowDec(Rgb c) {
     return QStringLiteral("DEC ( %1 )").arg(c.r + 256 * c.g + 65536 * c.b);
 }
