@@ -2,7 +2,7 @@
 #pragma once
 
 #include "color/rgb.h"
-#include "shell/form.h"
+#include "form/form.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ using ColorFormat = QString (*)(color::Rgb);
 
 class ColorTransfer {
 public:
-    explicit ColorTransfer(const shell::Form& form) : form_(form) {}
+    explicit ColorTransfer(const form::Form& form) : form_(form) {}
 
     // The color being edited written as format, with the color itself beside it.
     void copy(ColorFormat format) const;
@@ -23,7 +23,7 @@ public:
     void paste() const;
 
 private:
-    const shell::Form& form_;
+    const form::Form& form_;
 };
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/preview_menu.h"
 
-#include "shell/shape_control.h"
+#include "form/shape_control.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -9,7 +9,7 @@
 
 namespace app {
 
-PreviewMenu::PreviewMenu(QWidget* window, shell::ShapeControl* preview,
+PreviewMenu::PreviewMenu(QWidget* window, form::ShapeControl* preview,
                          std::function<void(QMenu&)> fill)
     : QObject(window), window_(window), preview_(preview), fill_(std::move(fill)) {
     // The window sees every menu request its controls leave unanswered.

@@ -10,7 +10,7 @@
 class QMenu;
 class QWidget;
 
-namespace shell {
+namespace form {
 class ShapeControl;
 }
 
@@ -20,7 +20,7 @@ class PreviewMenu : public QObject {
     Q_OBJECT
 public:
     // fill puts the items into the menu each time it opens.
-    PreviewMenu(QWidget* window, shell::ShapeControl* preview, std::function<void(QMenu&)> fill);
+    PreviewMenu(QWidget* window, form::ShapeControl* preview, std::function<void(QMenu&)> fill);
 
     // Builds the menu afresh and pops it up at globalPos; it deletes itself once closed.
     void open(QPoint globalPos);
@@ -30,7 +30,7 @@ protected:
 
 private:
     QWidget* window_;
-    shell::ShapeControl* preview_;
+    form::ShapeControl* preview_;
     std::function<void(QMenu&)> fill_;
 };
 

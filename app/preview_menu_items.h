@@ -5,14 +5,14 @@
 
 #include "app/color_transfer.h"
 #include "app/window_actions.h"
-#include "shell/form.h"
+#include "form/form.h"
 
 class QMenu;
 
 namespace app {
 
 struct PreviewMenuContext {
-    const shell::Form& form;
+    const form::Form& form;
     const WindowActions& actions;
     const ColorTransfer& transfer;
 };

@@ -9,7 +9,7 @@
 
 namespace app {
 
-WindowCommands::WindowCommands(QWidget* window, const shell::Form& form)
+WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
     : transfer_(form), actions_(AddWindowActions(window)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this, &form](QMenu& menu) {
         FillPreviewMenu(menu, PreviewMenuContext{form, actions_, transfer_});

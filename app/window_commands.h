@@ -4,7 +4,7 @@
 
 #include "app/color_transfer.h"
 #include "app/window_actions.h"
-#include "shell/form.h"
+#include "form/form.h"
 
 class QWidget;
 
@@ -14,7 +14,7 @@ class PreviewMenu;
 
 class WindowCommands {
 public:
-    WindowCommands(QWidget* window, const shell::Form& form);
+    WindowCommands(QWidget* window, const form::Form& form);
 
 private:
     ColorTransfer transfer_;

@@ -1,7 +1,7 @@
 // What a refused whole-color paste costs through the whole path: the window-wide shortcut,
 // the clipboard read, the notation parser refusing the text, the reason and its tooltip.
 // Run under the offscreen platform; the clipboard holds a run of digits of each length.
-#include "shell/color_window.h"
+#include "app/color_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,14 +15,14 @@ namespace {
 
 void BM_RefusedColorPaste(benchmark::State& state) {
     const auto length = static_cast<qsizetype>(state.range(0));
-    shell::ColorWindow window;
+    app::ColorWindow window;
     window.show();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) {
         state.SkipWithError("the window did not become active");
         return;
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     QGuiApplication::clipboard()->setText(QString(length, u'7'));
     const int before = f.shpFG->fillColor();
     QTest::keyClick(f.cmdQuit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);

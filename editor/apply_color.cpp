@@ -1,22 +1,22 @@
 #include "editor/apply_color.h"
 
 #include "color/integer_text.h"
-#include "shell/channel_slider.h"
+#include "form/channel_slider.h"
 
 namespace editor {
 namespace {
 
 bool IsChannel(int v) {
-    return v >= shell::ChannelSlider::kMinimum && v <= shell::ChannelSlider::kMaximum;
+    return v >= form::ChannelSlider::kMinimum && v <= form::ChannelSlider::kMaximum;
 }
 
 } // namespace
 
-color::Rgb EditedColor(const shell::Form& form) {
+color::Rgb EditedColor(const form::Form& form) {
     return {form.sldR->channelValue(), form.sldG->channelValue(), form.sldB->channelValue()};
 }
 
-bool ApplyColor(const shell::Form& form, color::Rgb color) {
+bool ApplyColor(const form::Form& form, color::Rgb color) {
     if (!IsChannel(color.r) || !IsChannel(color.g) || !IsChannel(color.b)) {
         return false;
     }

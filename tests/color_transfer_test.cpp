@@ -15,7 +15,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <QClipboard>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::Caption;
 
@@ -112,9 +113,7 @@ void FieldHandlersTest::typedValues() {
     QCOMPARE(testing::ChannelTexts(f()), texts);
     QCOMPARE(f().shpFG->fillColor(), fill);
     QCOMPARE(f().lblText->foreColor(), fill);
-    QCOMPARE(
-        ColorValue(f().sldR->channelValue(), f().sldG->channelValue(), f().sldB->channelValue()),
-        fill);
+    QCOMPARE(testing::SliderColorOf(f()), fill);
 }
 
 void FieldHandlersTest::captionOfBlueOnly() {

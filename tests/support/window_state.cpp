@@ -11,25 +11,25 @@ QString Triple(const editor::SavedTriple& t) {
 
 } // namespace
 
-QStringList WindowState(const shell::ColorWindow& window) {
+QStringList WindowState(const app::ColorWindow& window) {
     QStringList lines;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty()) {
             continue;
         }
-        if (const auto* field = qobject_cast<const shell::TextField*>(w)) {
+        if (const auto* field = qobject_cast<const form::TextField*>(w)) {
             lines << name + QStringLiteral(" '") + field->text() + u'\'';
-        } else if (const auto* slider = qobject_cast<const shell::ChannelSlider*>(w)) {
+        } else if (const auto* slider = qobject_cast<const form::ChannelSlider*>(w)) {
             lines << name + u' ' + QString::number(slider->channelValue());
-        } else if (const auto* shape = qobject_cast<const shell::ShapeControl*>(w)) {
+        } else if (const auto* shape = qobject_cast<const form::ShapeControl*>(w)) {
             lines << name + u' ' + QString::number(shape->fillColor());
-        } else if (const auto* label = qobject_cast<const shell::CaptionLabel*>(w)) {
+        } else if (const auto* label = qobject_cast<const form::CaptionLabel*>(w)) {
             lines << name + QStringLiteral(" [") +
                          QString(label->caption())
                              .replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) +
                          QStringLiteral("] ") + QString::number(label->foreColor());
-        } else if (const auto* option = qobject_cast<const shell::OptionButton*>(w)) {
+        } else if (const auto* option = qobject_cast<const form::OptionButton*>(w)) {
             lines << name + u' ' + QString::number(option->optionValue());
         }
     }
