@@ -49,7 +49,7 @@ wid=$(xdotool search --name "^$WINDOW_TITLE\$" | head -1)
 xdotool windowfocus --sync "$wid"
 sleep 0.3
 
-offer $' \t#1a2b3c \n'
+offer $' \trgb(26 43 60) \n'
 keys ctrl+shift+v
 check "Ctrl+Shift+V pastes another program's text" "26 43 60" "$(oval_color)"
 
@@ -71,14 +71,14 @@ keys Down Return
 check "the right-click menu's first item copies" "#0A0B0C" "$(clipboard)"
 
 # The focus is on Quit: the Menu key opens the preview menu, Esc closes only the menu.
-offer 'crimson'
+offer 'tomato'
 keys Menu
 keys Escape
 kill -0 "$PROGRAM_PID" 2>/dev/null && alive=yes || alive=no
 check "Esc closes the menu and leaves the program running" yes "$alive"
 keys Menu
 keys Up Return
-check "the Menu key's menu pastes" "220 20 60" "$(oval_color)"
+check "the Menu key's menu pastes" "255 99 71" "$(oval_color)"
 # No second menu is left open: Esc now reaches Quit.
 keys Escape
 sleep 0.5
