@@ -1,6 +1,7 @@
 #include "app/preview_menu_items.h"
 
 #include "app/plain_tool_tip.h"
+#include "color/contrast.h"
 #include "color/notation_format.h"
 #include "desktop/clipboard_color.h"
 #include "editor/apply_color.h"
@@ -40,6 +41,30 @@ void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
     }
 }
 
+// The ratio and its verdict, as a heading of the menu.
+void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
+    QAction* line = menu.addAction(color::ContrastSummary(c.contrast.ratio()));
+    line->setEnabled(false);
+    menu.addSeparator();
+}
+
+void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
+    menu.addSeparator();
+    QAction* shown = menu.addAction(QStringLiteral("Show contrast on the preview"));
+    shown->setCheckable(true);
+    shown->setChecked(c.contrast.readoutShown());
+    ContrastView& contrast = c.contrast;
+    QObject::connect(shown, &QAction::toggled, shown,
+                     [&contrast](bool on) { contrast.showReadout(on); });
+    for (const auto& [text, target] : {std::pair{"Make readable (AA)", color::kAaNormal},
+                                       std::pair{"Make readable (AAA)", color::kAaaNormal}}) {
+        QAction* item = menu.addAction(QString::fromLatin1(text));
+        QObject::connect(item, &QAction::triggered, item,
+                         [make = c.makeReadable, target = target] { make(target); });
+    }
+    AddCommandItem(menu, QStringLiteral("Swap foreground and background"), c.actions.swap);
+}
+
 } // namespace
 
 QAction* AddCommandItem(QMenu& menu, const QString& text, QAction* command) {
@@ -53,8 +78,10 @@ QAction* AddCommandItem(QMenu& menu, const QString& text, QAction* command) {
 }
 
 void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
+    AddContrastLine(menu, context);
     AddCopyItems(menu, context);
     AddPasteItem(menu, context);
+    AddContrastItems(menu, context);
 }
 
 } // namespace app

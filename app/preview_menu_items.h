@@ -4,8 +4,11 @@
 #pragma once
 
 #include "app/color_transfer.h"
+#include "app/contrast_view.h"
 #include "app/window_actions.h"
 #include "form/form.h"
+
+#include <functional>
 
 class QMenu;
 
@@ -15,6 +18,9 @@ struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
     const ColorTransfer& transfer;
+    ContrastView& contrast;
+    // Moves the color being edited to the nearest one reaching the ratio.
+    std::function<void(double)> makeReadable;
 };
 
 void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context);

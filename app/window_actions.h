@@ -12,6 +12,7 @@ namespace app {
 struct WindowActions {
     QAction* copyHex = nullptr;  // Ctrl+Shift+C
     QAction* paste = nullptr;    // Ctrl+Shift+V
+    QAction* swap = nullptr;     // Ctrl+Shift+X
     QAction* openMenu = nullptr; // Shift+F10 and the Menu key
 };
 

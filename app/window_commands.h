@@ -1,5 +1,6 @@
 // The commands the window offers beyond its described controls, wired together: the
-// window-wide shortcuts, the preview menu, and copying and pasting whole colors.
+// window-wide shortcuts, the preview menu, copying and pasting whole colors, the contrast of
+// the pair, the nearest readable color and the swap of the two colors.
 #pragma once
 
 #include "app/color_transfer.h"
@@ -10,6 +11,7 @@ class QWidget;
 
 namespace app {
 
+class ContrastView;
 class PreviewMenu;
 
 class WindowCommands {
@@ -17,9 +19,15 @@ public:
     WindowCommands(QWidget* window, const form::Form& form);
 
 private:
+    // Changes the color being edited as little as possible so the pair reaches target; when
+    // no color of its hue and saturation does, nothing changes and a tooltip says so.
+    void makeReadable(double target) const;
+
+    const form::Form& form_;
     ColorTransfer transfer_;
     WindowActions actions_;
-    PreviewMenu* menu_; // a child of the window
+    ContrastView* contrast_; // children of the window
+    PreviewMenu* menu_;
 };
 
 } // namespace app

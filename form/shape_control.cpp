@@ -28,6 +28,7 @@ void ShapeControl::setFillColor(std::int32_t colorValue) {
     if (colorValue != fill_) {
         fill_ = colorValue;
         update();
+        emit fillColorChanged();
     }
 }
 

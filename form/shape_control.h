@@ -31,6 +31,10 @@ public:
     // the corners of its box.
     bool coversPoint(QPointF point) const;
 
+signals:
+    // The fill has just become a new color.
+    void fillColorChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,7 +1,12 @@
-// What a refused whole-color paste costs through the whole path: the window-wide shortcut,
-// the clipboard read, the notation parser refusing the text, the reason and its tooltip.
-// Run under the offscreen platform; the clipboard holds a run of digits of each length.
+// What the preview menu's commands cost, under the offscreen platform:
+// - a refused whole-color paste through the whole path (the window-wide shortcut, the
+//   clipboard read, the notation parser refusing the text, the reason and its tooltip), with
+//   a run of digits of each length on the clipboard;
+// - a slider drag with the contrast of the pair: the drag's cascade and the repaint of the
+//   preview, with the readout on the preview hidden (as at start) and shown. The ratio is
+//   worked out on every change either way, for the tooltip and the accessible description.
 #include "app/color_window.h"
+#include "app/contrast_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +56,31 @@ BENCHMARK(BM_RefusedColorPaste)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+void BM_DragWithContrast(benchmark::State& state) {
+    const bool readout = state.range(0) != 0;
+    app::ColorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    window.findChild<app::ContrastView*>()->showReadout(readout);
+    const form::Form& f = window.form();
+    const QRect preview = f.shpBG->geometry();
+    f.sldG->setSliderDown(true);
+    int v = 0;
+    for (auto _ : state) {
+        v = (v + 7) % 256;
+        f.sldG->setSliderPosition(v); // a Scroll, as the thumb moves
+        window.repaint(preview);
+    }
+    f.sldG->setSliderDown(false);
+    state.SetLabel(readout ? "readout shown" : "readout hidden");
+}
+
+BENCHMARK(BM_DragWithContrast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
