@@ -20,9 +20,8 @@ void ApplyStartColors(const form::Form& form, const StartColors& colors) {
 
 QString ChosenColorsText(const form::Form& form) {
     const color::Rgb edited = editor::EditedColor(form);
+    const color::Rgb other = editor::OtherColor(form);
     const bool foreground = editor::EditingForeground(form);
-    const color::Rgb other =
-        color::RgbOf(foreground ? form.shpBG->fillColor() : form.shpFG->fillColor());
     const color::Rgb fg = foreground ? edited : other;
     const color::Rgb bg = foreground ? other : edited;
     return color::FormatHashHex(fg) + u'\n' + color::FormatHashHex(bg) + u'\n';

@@ -1,6 +1,7 @@
 #include "editor/apply_color.h"
 
 #include "color/integer_text.h"
+#include "editor/preview.h"
 #include "form/channel_slider.h"
 
 namespace editor {
@@ -14,6 +15,11 @@ bool IsChannel(int v) {
 
 color::Rgb EditedColor(const form::Form& form) {
     return {form.sldR->channelValue(), form.sldG->channelValue(), form.sldB->channelValue()};
+}
+
+color::Rgb OtherColor(const form::Form& form) {
+    return color::RgbOf(EditingForeground(form) ? form.shpBG->fillColor()
+                                                : form.shpFG->fillColor());
 }
 
 bool ApplyColor(const form::Form& form, color::Rgb color) {

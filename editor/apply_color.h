@@ -12,6 +12,9 @@ namespace editor {
 // otherwise the background.
 color::Rgb EditedColor(const form::Form& form);
 
+// The color not being edited, as its preview shows it.
+color::Rgb OtherColor(const form::Form& form);
+
 // Makes color the color being edited as the window's own commands do: txtDecimal is emptied
 // first, then the channel fields are written and their handlers carry the color into the
 // sliders, the other fields, the preview and the summary caption. The other color's saved

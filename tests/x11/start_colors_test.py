@@ -132,10 +132,11 @@ def main():
         check("sliders and channel fields show the foreground", expected_channels(FOREGROUND),
               channels_shown(win))
         check("the whole-color field is empty", "", text_of(find(win, "Decimal color value")))
+        # A preview's description begins with its color; more may follow it.
         check("foreground preview", "Red 26, green 43, blue 60",
-              find(win, "Foreground preview").description)
+              find(win, "Foreground preview").description.split(".")[0])
         check("background preview", "Red 255, green 99, blue 71",
-              find(win, "Background preview").description)
+              find(win, "Background preview").description.split(".")[0])
         for name, c in (("foreground", FOREGROUND), ("background", BACKGROUND)):
             acc = pyatspi.findDescendant(win, lambda a, n=caption(c): a is not None and a.name == n)
             check(f"{name} caption", caption(c), acc.name if acc is not None else None)
