@@ -18,9 +18,17 @@ struct Run {
 };
 
 // Qt warns on standard error when the runtime folder is missing; give the program one.
+// Without a window system: a platform that needs an X server, and none given.
+bool without_window_system = false;
+
 void Prepare(QProcess& process, const QTemporaryDir& runtime) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (without_window_system) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     process.setProcessEnvironment(environment);
 }
 
@@ -57,6 +65,7 @@ private slots:
     void contrast();
     void badColor_data();
     void badColor();
+    void noWindowSystemNeeded();
     void opensTheWindow_data();
     void opensTheWindow();
 };
@@ -251,6 +260,20 @@ void CommandLineTest::badColor() {
     }
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+}
+
+// --contrast and a refused color end before any window system is asked for.
+void CommandLineTest::noWindowSystemNeeded() {
+    without_window_system = true;
+    auto restore = qScopeGuard([] { without_window_system = false; });
+    const Run contrast = RunProgram({"--contrast", "#777777", "#FFFFFF"});
+    QCOMPARE(contrast.out,
+             QStringLiteral("4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail\n"));
+    QCOMPARE(contrast.exit_code, 1);
+    QCOMPARE(contrast.err, QString());
+    const Run refused = RunProgram({"--foreground", "bogus", "--print"});
+    QCOMPARE(refused.exit_code, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("'bogus'")), qPrintable(refused.err));
 }
 
 void CommandLineTest::opensTheWindow_data() {
