@@ -107,7 +107,7 @@ void Prepare(ColorWindow& w, bool background, Focus focus) {
         QTest::keyClicks(f.txtR, QStringLiteral("7"));
         break;
     case Focus::RefusedChannel:
-        testing::PasteOver(f.txtR, QStringLiteral("300"));
+        QVERIFY(testing::PasteOver(f.txtR, QStringLiteral("300")));
         break;
     case Focus::AfterColorNumber:
         f.txtDecimal->setFocus(Qt::TabFocusReason);
