@@ -110,7 +110,10 @@ void ReadableColorTest::nearest() {
     QVERIFY2(distance > 0, "the result is not of the start's hue and saturation");
     for (int k = std::max(0, start - distance + 1); k <= std::min(kSteps, start + distance - 1);
          ++k) {
-        QVERIFY2(ContrastRatio(OnScale(edited, k), other) < target, toString(OnScale(edited, k)));
+        const Rgb nearer = OnScale(edited, k);
+        if (ContrastRatio(nearer, other) >= target) {
+            QFAIL(toString(nearer));
+        }
     }
 }
 
