@@ -12,8 +12,7 @@ namespace app {
 
 ContrastView::ContrastView(QWidget* window, const form::Form& form)
     : QObject(window), window_(window), form_(form),
-      readout_(new ContrastReadout(window, form.shpBG, form.shpFG)),
-      baseTextDescription_(form.lblText->accessibleDescription()) {
+      readout_(new ContrastReadout(window, form.shpBG, form.shpFG)) {
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
         connect(shape, &form::ShapeControl::fillColorChanged, this, &ContrastView::refresh);
     }
@@ -38,7 +37,6 @@ void ContrastView::refresh() {
     const double r = ratio();
     const QString spoken = color::ContrastLines(r).join(QStringLiteral(". "));
     form_.shpBG->setAccessibleDescription(spoken);
-    form_.lblText->setAccessibleDescription(baseTextDescription_ + QStringLiteral(". ") + spoken);
     readout_->setReadout(color::ContrastSummary(r), form::ToQColor(form_.shpFG->fillColor()));
 }
 

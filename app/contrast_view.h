@@ -30,7 +30,6 @@ private:
     QWidget* window_;
     const form::Form& form_;
     ContrastReadout* readout_;
-    QString baseTextDescription_;
 };
 
 } // namespace app

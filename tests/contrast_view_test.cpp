@@ -159,7 +159,6 @@ private slots:
                  lines.join(u'\n'));
         QVERIFY2(Description(f.shpBG).endsWith(lines.join(QStringLiteral(". "))),
                  qPrintable(Description(f.shpBG)));
-        QVERIFY(Description(f.lblText).endsWith(lines.join(QStringLiteral(". "))));
         QMenu* menu = OpenMenu(*window_);
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->actions().first()->text(), color::ContrastSummary(ratio));

@@ -77,7 +77,8 @@ keys Escape
 kill -0 "$PROGRAM_PID" 2>/dev/null && alive=yes || alive=no
 check "Esc closes the menu and leaves the program running" yes "$alive"
 keys Menu
-keys Up Return
+# Past the copy items to "Paste color".
+keys Down Down Down Return
 check "the Menu key's menu pastes" "255 99 71" "$(oval_color)"
 # No second menu is left open: Esc now reaches Quit.
 keys Escape
