@@ -8,8 +8,8 @@ namespace color {
 
 namespace {
 
-constexpr double kAa = 4.5;
-constexpr double kAaa = 7.0;
+constexpr double kAa = kAaNormal;
+constexpr double kAaa = kAaaNormal;
 constexpr double kAaLarge = 3.0;
 constexpr double kAaaLarge = 4.5;
 constexpr double kMaxRatio = 21.0;
