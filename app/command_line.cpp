@@ -34,6 +34,9 @@ void AddOptions(QCommandLineParser& parser) {
         QStringLiteral("Choose a color by its red, green and blue channels and preview it as "
                        "text on a background.\n\nA COLOR is #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
                        "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name."));
+    // Qt's own options are single-dash words (-platform, -style); read every option that way
+    // so that an unknown one is named whole.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
@@ -52,6 +55,29 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("FOREGROUND BACKGROUND"),
                                  QStringLiteral("The two colors --contrast compares."),
                                  QStringLiteral("[--contrast FOREGROUND BACKGROUND]"));
+}
+
+// The options QGuiApplication and QApplication take out of the command line themselves, on any
+// platform plugin. An unknown option that is none of these is refused before a window system
+// is needed, so a misspelling gets its message even where no display can be opened.
+bool IsQtOption(const QString& name) {
+    static const QStringList qtOptions = {
+        QStringLiteral("cmap"),          QStringLiteral("dialogs"),
+        QStringLiteral("display"),       QStringLiteral("dograb"),
+        QStringLiteral("fontengine"),    QStringLiteral("geometry"),
+        QStringLiteral("icon"),          QStringLiteral("name"),
+        QStringLiteral("ncols"),         QStringLiteral("nograb"),
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),       QStringLiteral("session"),
+        QStringLiteral("style"),         QStringLiteral("stylesheet"),
+        QStringLiteral("sync"),          QStringLiteral("testability"),
+        QStringLiteral("title"),         QStringLiteral("visual"),
+        QStringLiteral("widgetcount"),
+    };
+    return qtOptions.contains(name.section(QLatin1Char('='), 0, 0));
 }
 
 CommandLineRequest EndWith(int exit_code) {
@@ -170,8 +196,21 @@ std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv) {
     }
     QCommandLineParser parser;
     AddOptions(parser);
+    if (!parser.parse(arguments)) {
+        // Qt's own options are known only once QApplication has taken them out; anything
+        // else is refused now.
+        QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            return Refuse(parser.errorText());
+        }
+        unknown.removeIf(IsQtOption);
+        if (unknown.isEmpty()) {
+            return std::nullopt;
+        }
+        return Refuse(QStringLiteral("Unknown option '%1'.").arg(unknown.first()));
+    }
     // Qt's own options are listed by --help-all only once QApplication exists.
-    if (!parser.parse(arguments) || parser.isSet(kHelpAll)) {
+    if (parser.isSet(kHelpAll)) {
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help")) && QCoreApplication::instance() == nullptr) {

@@ -274,6 +274,14 @@ void CommandLineTest::noWindowSystemNeeded() {
     const Run refused = RunProgram({"--foreground", "bogus", "--print"});
     QCOMPARE(refused.exit_code, 2);
     QVERIFY2(refused.err.contains(QStringLiteral("'bogus'")), qPrintable(refused.err));
+    // A misspelt option is no option of Qt's either, so it needs no display to be refused.
+    for (const QStringList& misspelt :
+         {QStringList{"--bogus"}, QStringList{"-style=fusion", "--forground", "red"}}) {
+        const Run run = RunProgram(misspelt);
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("Unknown option '")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("style")), qPrintable(run.err));
+    }
 }
 
 void CommandLineTest::opensTheWindow_data() {
