@@ -1,11 +1,18 @@
-// Start-up of the real program: started exactly as the program starts, the window shown,
-// exposed and painted once; then the program ends. Timed as a whole process by ./bench/run.
+// Start-up of the real program: the window built as the program builds it, shown, exposed and
+// painted once; then the program ends. Timed as a whole process by ./bench/run.
+#include "app/application_identity.h"
+#include "app/color_window.h"
+#include "app/font_preparation.h"
 #include "bench/first_paint.h"
-#include "shell/color_window.h"
-#include "shell/program.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
-    return shell::RunProgram(argc, argv, [](shell::ColorWindow& window) {
-        return bench::ShowAndWaitForFirstPaint(window);
-    });
+    // The same application set-up as the program itself.
+    app::FontPreparation fonts;
+    QApplication app(argc, argv);
+    app::SetApplicationIdentity();
+    fonts.finish();
+    app::ColorWindow window;
+    return bench::ShowAndWaitForFirstPaint(window);
 }

@@ -23,25 +23,18 @@ std::int16_t SavedChannelValue(QStringView text) {
                       : std::numeric_limits<std::int16_t>::min();
 }
 
-TargetSwitch::TargetSwitch(const shell::Form& form, TargetState& state)
+TargetSwitch::TargetSwitch(const form::Form& form, TargetState& state)
     : form_(form), state_(state) {
-    QObject::connect(form.optBG, &shell::OptionButton::optionClick, form.optBG,
+    QObject::connect(form.optBG, &form::OptionButton::optionClick, form.optBG,
                      [this] { backgroundClick(); });
-    QObject::connect(form.optFG, &shell::OptionButton::optionClick, form.optFG,
+    QObject::connect(form.optFG, &form::OptionButton::optionClick, form.optFG,
                      [this] { foregroundClick(); });
 }
 
 void TargetSwitch::backgroundClick() {
     form_.txtDecimal->writeText(QString());
     saveFields(state_.savedFG);
-    if (state_.firstBG == -1) {
-        // The background starts out white, as the preview shows it before it is ever edited.
-        form_.txtR->writeText(QStringLiteral("255"));
-        form_.txtG->writeText(QStringLiteral("255"));
-        form_.txtB->writeText(QStringLiteral("255"));
-    } else {
-        writeFields(state_.savedBG);
-    }
+    writeFields(state_.firstBG == -1 ? kFirstBackground : state_.savedBG);
     state_.firstBG = 0;
 }
 

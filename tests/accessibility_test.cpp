@@ -6,28 +6,28 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     QAccessibleInterface* iface(const char* name) const {
         return QAccessible::queryAccessibleInterface(
             window_->findChild<QWidget*>(QString::fromLatin1(name)));
     }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void namesAndRoles_data();
     void namesAndRoles();
     void valuesFollowTheChannels();
     void summaryCaptionsAreReadAsTheirText();
+    void shownTextIsSpoken_data();
+    void shownTextIsSpoken();
     void pressActions_data();
     void pressActions();
 };
@@ -61,7 +61,7 @@ void AccessibilityTest::namesAndRoles_data() {
     QTest::newRow("Label10") << "Round blue up to nearest hex" << button;
     QTest::newRow("shpFG") << "Foreground preview" << int(QAccessible::Graphic);
     QTest::newRow("shpBG") << "Background preview" << int(QAccessible::Graphic);
-    QTest::newRow("lblText") << "Sample text" << int(QAccessible::StaticText);
+    QTest::newRow("lblText") << "This is what text will look like" << int(QAccessible::StaticText);
 }
 
 void AccessibilityTest::namesAndRoles() {
@@ -95,6 +95,37 @@ void AccessibilityTest::summaryCaptionsAreReadAsTheirText() {
     QCOMPARE(iface("lblBG")->text(QAccessible::Name),
              QStringLiteral("RGB ( 255, 255, 255 )\nDEC ( 16777215 )"));
     QVERIFY(!iface("lblFG")->text(QAccessible::Description).isEmpty());
+}
+
+void AccessibilityTest::shownTextIsSpoken_data() {
+    QTest::addColumn<QString>("name");
+    for (const ControlSpec& control : ControlSpecs()) {
+        // Every caption a person reads; a field's text is its value, not its name.
+        const bool shown = control.kind == ControlKind::Label ||
+                           control.kind == ControlKind::OptionButton ||
+                           control.kind == ControlKind::CommandButton;
+        if (shown) {
+            QTest::newRow(control.name) << QString::fromLatin1(control.name);
+        }
+    }
+}
+
+// What the eye reads of a control, its name contains: the words count, not their spelling, so
+// the access key's mark, case and the blanks that space out Q  u  i  t are dropped.
+void AccessibilityTest::shownTextIsSpoken() {
+    QFETCH(QString, name);
+    QWidget* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    QVERIFY(label || button);
+    const auto words = [](QString text) {
+        return text.remove(u'&').remove(QRegularExpression(QStringLiteral("\\s"))).toCaseFolded();
+    };
+    const QString shown = label ? label->text() : button->text();
+    QVERIFY(!words(shown).isEmpty());
+    const QString spoken = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    QVERIFY2(words(spoken).contains(words(shown)), qPrintable(spoken + " / " + shown));
 }
 
 void AccessibilityTest::pressActions_data() {

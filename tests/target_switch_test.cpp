@@ -1,24 +1,24 @@
 // Switching the color being edited between Foreground and Background: what is saved from the
 // fields, what is written back into them, and what the nested field handlers recolor.
-#include "shell/change_depth.h"
 #include "tests/support/cascade_recorder.h"
+#include "tests/support/change_depth.h"
 #include "tests/support/window_fixture.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using editor::SavedTriple;
 using testing::Caption;
+using testing::ChangeDepth;
+using testing::ClickOption;
+using testing::Dec;
+using testing::Rgb;
 
 namespace {
-
-// Near the button's circle, where a click surely lands on the button.
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 QString Triple(const SavedTriple& t) {
     return QStringLiteral("%1,%2,%3").arg(t[0]).arg(t[1]).arg(t[2]);
@@ -68,24 +68,13 @@ public:
     QStringList steps;
 };
 
-QString Rgb(int r, int g, int b) {
-    return QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b);
-}
-QString Dec(int value) {
-    return QStringLiteral("DEC ( %1 )").arg(value);
-}
-
 } // namespace
 
-class TargetSwitchTest : public QObject {
+class TargetSwitchTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     const editor::TargetState& state() const { return window_->targetState(); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void twoSwitchesThereAndBack();
     void switchWithNothingToChange_data();
@@ -95,6 +84,8 @@ private slots:
     void unusableSavedValueGivesWayToALaterChannel();
     void clickOnTheSelectedButtonRunsNothing_data();
     void clickOnTheSelectedButtonRunsNothing();
+    void clickAnywhereInTheBox_data();
+    void clickAnywhereInTheBox();
     void arrowKeysSwitchToo();
 };
 
@@ -278,7 +269,7 @@ void TargetSwitchTest::savedValues() {
         ClickOption(f().optBG);
         QVERIFY(f().sldR->writeValue(7));
     }
-    testing::PasteOver(f().txtR, text);
+    QVERIFY(testing::PasteOver(f().txtR, text));
     QCOMPARE(f().txtR->text(), text);
 
     ClickOption(background ? f().optFG : f().optBG);
@@ -290,7 +281,7 @@ void TargetSwitchTest::savedValues() {
 }
 
 void TargetSwitchTest::unusableSavedValueGivesWayToALaterChannel() {
-    testing::PasteOver(f().txtR, QStringLiteral("99999"));
+    QVERIFY(testing::PasteOver(f().txtR, QStringLiteral("99999")));
     QCOMPARE(f().sldR->channelValue(), 0);
     ClickOption(f().optBG);
     QCOMPARE(Triple(state().savedFG), QStringLiteral("32767,0,0"));
@@ -332,6 +323,46 @@ void TargetSwitchTest::clickOnTheSelectedButtonRunsNothing() {
     QCOMPARE(Triple(state().savedFG), Triple(before.savedFG));
     QCOMPARE(Triple(state().savedBG), Triple(before.savedBG));
     QCOMPARE(state().firstBG, before.firstBG);
+}
+
+void TargetSwitchTest::clickAnywhereInTheBox_data() {
+    QTest::addColumn<bool>("background"); // the button clicked
+    QTest::addColumn<QPointF>("twips");   // where, on the window
+    QTest::addColumn<QString>("texts");   // the channel fields afterwards
+    const QString white = QStringLiteral("255|255|255|FF|FF|FF");
+    const QString black = QStringLiteral("0|0|0|0|0|0");
+    // The boxes run from 7320 to 9720 twips, far right of the captions.
+    QTest::newRow("Background at its right end") << true << QPointF(9700, 1860) << white;
+    QTest::newRow("Background at its bottom right") << true << QPointF(9700, 2025) << white;
+    QTest::newRow("Foreground at its right end") << false << QPointF(9700, 780) << black;
+    QTest::newRow("Foreground at its top right") << false << QPointF(9700, 615) << black;
+}
+
+void TargetSwitchTest::clickAnywhereInTheBox() {
+    QFETCH(bool, background);
+    QFETCH(QPointF, twips);
+    QFETCH(QString, texts);
+    OptionButton* clicked = background ? f().optBG : f().optFG;
+    OptionButton* other = background ? f().optFG : f().optBG;
+    if (!background) {
+        ClickOption(f().optBG); // so that Foreground has something to switch back from
+    }
+    const QPoint at =
+        clicked->mapFrom(window_.get(), QPoint(TwipsToPixels(twips.x()), TwipsToPixels(twips.y())));
+    QVERIFY(clicked->rect().contains(at));
+    QSignalSpy raised(clicked, &OptionButton::optionClick);
+    QSignalSpy otherRaised(other, &OptionButton::optionClick);
+
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+    QVERIFY(clicked->isChecked());
+    QVERIFY(!other->isChecked());
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(otherRaised.count(), 0);
+    QCOMPARE(testing::ChannelTexts(f()), texts);
+    // The selected one clicked there again raises nothing.
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+    QVERIFY(clicked->isChecked());
+    QCOMPARE(raised.count(), 1);
 }
 
 void TargetSwitchTest::arrowKeysSwitchToo() {

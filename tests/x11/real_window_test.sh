@@ -2,13 +2,16 @@
 # The real program in a real X server, at scale 1, 1.25, 1.5 and 2 and at a logical DPI of
 # 192: its window is centred on the screen, grows with the scale from the described inner
 # size, and shows the start colors where they belong, with the swatches and the oval round.
+# Then, at scale 1, the preview is read back off the screen after each kind of change made with
+# real mouse and keys (xdotool): a quick set, a typed whole color, a drag, a target switch.
+# The Quit button's face shows its own back color, hovered or not, with the focus or not.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no X server: DISPLAY is not set" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 trap stop_program EXIT
 
 failures=0
@@ -24,6 +27,15 @@ scaled() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 near() { # expected actual: within one device pixel
     local d=$(($1 - $2))
     [ "${d#-}" -le 1 ] && echo "$1" || echo "$2"
+}
+near_color() { # "R G B" "R G B": the expected color when each channel is within 2
+    local -a e=($1) a=($2)
+    local i d
+    for i in 0 1 2; do
+        d=$((${e[i]:-0} - ${a[i]:-999}))
+        [ "${d#-}" -le 2 ] || { echo "$2"; return; }
+    done
+    echo "$1"
 }
 
 # Each run: the setting, and the scale it stands for.
@@ -60,8 +72,82 @@ for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5
     check "$setting: red field" "255 0 0" "$(color_at 5)"
     check "$setting: black swatch centre" "0 0 0" "$(color_at 6)"
     check "$setting: round swatch corner shows the frame" "255 240 223" "$(color_at 7)"
+
+    # The Quit face left and right of its caption, as it opens (the focus on it), with the
+    # pointer on it, and with the focus brought back to it by the keyboard.
+    quit=()
+    for p in 252,364 429,364; do
+        quit+=("$(scaled "${p%,*}" "$scale"),$(scaled "${p#*,}" "$scale")")
+    done
+    face() {
+        local shot
+        shot=$(mktemp --suffix=.png)
+        "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${quit[@]}" |
+            awk '{print $2, $3, $4}'
+        rm -f "$shot"
+    }
+    face_check() { # what
+        local c
+        while read -r c; do
+            check "$setting: Quit face $1" "255 224 192" "$(near_color "255 224 192" "$c")"
+        done < <(face)
+    }
+    face_check "not hovered"
+    xdotool mousemove "$((WIN_X + $(scaled 340 "$scale")))" "$((WIN_Y + $(scaled 375 "$scale")))"
+    sleep 0.3
+    face_check "hovered"
+    # Off the button; with no window manager the window is given the input focus by hand.
+    xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
+    xdotool search --name "$WINDOW_TITLE" windowfocus --sync key shift+Tab Tab
+    sleep 0.3
+    face_check "with the focus"
     # Still running: nothing above made it quit.
     kill -0 "$PROGRAM_PID"
     stop_program
 done
+
+# Colors "R G B" on screen at logical points "x,y" of the window at scale 1, one a line.
+screen_colors() {
+    local shot out
+    shot=$(mktemp --suffix=.png)
+    out=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$@")
+    rm -f "$shot"
+    awk '{print $2, $3, $4}' <<<"$out"
+}
+# Moves the pointer to a logical point of the window.
+point_at() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
+click_at() {
+    point_at "$1" "$2"
+    xdotool click 1
+}
+# The oval's centre and a point of the rounded rectangle beside it, after the change has been
+# painted.
+preview_after() { # what oval rectangle
+    sleep 0.3
+    local colors
+    colors=$(screen_colors 339,118 232,100)
+    check "$1: oval" "$2" "$(sed -n 1p <<<"$colors")"
+    check "$1: rounded rectangle" "$3" "$(sed -n 2p <<<"$colors")"
+}
+
+start_program "$program"
+click_at 600 326 # the white swatch
+preview_after "white swatch clicked" "255 255 255" "255 255 255"
+click_at 136 161 # into the whole-color field
+xdotool type --delay 20 65280
+xdotool key Return
+preview_after "65280 typed and Enter" "0 255 0" "255 255 255"
+# The red thumb, at 0, dragged past the right end of its slider.
+point_at 72 216
+xdotool mousedown 1
+for x in 200 400 640; do
+    point_at "$x" 216
+done
+xdotool mouseup 1
+preview_after "red dragged to 255" "255 255 0" "255 255 255"
+click_at 496 124 # Background
+click_at 66 326  # the black swatch
+preview_after "Background, then the black swatch" "255 255 0" "0 0 0"
+kill -0 "$PROGRAM_PID"
+stop_program
 [ "$failures" -eq 0 ]

@@ -1,0 +1,21 @@
+// Hue, saturation and lightness (the HSL model of CSS) of an 8-bit color, and back.
+#pragma once
+
+#include "color/rgb.h"
+
+namespace color {
+
+// Hue in degrees [0, 360), saturation and lightness in [0, 1]. Grays have hue and saturation 0.
+struct Hsl {
+    double h = 0;
+    double s = 0;
+    double l = 0;
+};
+
+Hsl HslOf(Rgb c);
+
+// Each channel rounded to nearest, halves up. h is taken modulo 360; s and l are clamped to
+// [0, 1].
+Rgb RgbOfHsl(Hsl hsl);
+
+} // namespace color

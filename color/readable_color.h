@@ -1,0 +1,23 @@
+// The nearest color of the same hue and saturation that reaches a contrast ratio against
+// another color.
+#pragma once
+
+#include "color/rgb.h"
+
+namespace color {
+
+enum class ReadableOutcome { AlreadyPasses, Changed, Unreachable };
+
+// `color` is the start for AlreadyPasses and Unreachable, the new color for Changed.
+struct ReadableResult {
+    ReadableOutcome outcome;
+    Rgb color;
+};
+
+// Moves only the HSL lightness of `edited`, keeping its HSL hue and saturation, by the
+// smallest step that makes ContrastRatio(result, other) >= target for the 8-bit result; of
+// the two directions (darker, lighter) the one needing the smaller step wins. Unreachable
+// when neither black nor white reaches the target.
+ReadableResult NearestReadable(Rgb edited, Rgb other, double target);
+
+} // namespace color
