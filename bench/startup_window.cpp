@@ -1,5 +1,5 @@
 // Start-up of the real program: the window built as the program builds it, shown, exposed and
-// painted once; then the program ends. Timed as a whole process by ./bench/run.
+// painted once; then the program ends. ./bench/run times it to its first frame.
 #include "app/application_identity.h"
 #include "app/color_window.h"
 #include "app/font_preparation.h"
