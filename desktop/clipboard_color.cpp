@@ -17,11 +17,9 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
 }
 
 QString NoColorReason(QStringView text) {
+    const QString reason = QStringLiteral("The clipboard holds no color: ");
     text = text.trimmed();
-    if (text.isEmpty()) {
-        return QStringLiteral("The clipboard holds no color: it holds no text");
-    }
-    return QStringLiteral("The clipboard holds no color: ") + color::ShownText(text);
+    return reason + (text.isEmpty() ? QStringLiteral("it holds no text") : color::ShownText(text));
 }
 
 ClipboardColor ReadColor(const QMimeData* data) {
