@@ -18,7 +18,7 @@ double CornerRadius(const QRectF& box) {
 
 } // namespace
 
-ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent)
+ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderDescription> border, QWidget* parent)
     : QWidget(parent), kind_(kind), border_(border) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

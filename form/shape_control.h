@@ -14,7 +14,8 @@ namespace form {
 class ShapeControl : public QWidget {
     Q_OBJECT
 public:
-    ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent = nullptr);
+    ShapeControl(ShapeKind kind, std::optional<BorderDescription> border,
+                 QWidget* parent = nullptr);
 
     std::int32_t fillColor() const { return fill_; }
     void setFillColor(std::int32_t colorValue);
@@ -42,7 +43,7 @@ private:
     void place();
 
     ShapeKind kind_;
-    std::optional<BorderSpec> border_;
+    std::optional<BorderDescription> border_;
     std::int32_t fill_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };

@@ -44,7 +44,7 @@ void SetPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> role
     w->setPalette(p);
 }
 
-QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
+QWidget* CreateControl(const ControlDescription& control, QWidget* parent) {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case ControlKind::TextField: {
@@ -116,7 +116,7 @@ QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
     return nullptr;
 }
 
-void Place(QWidget* widget, const ControlSpec& control) {
+void Place(QWidget* widget, const ControlDescription& control) {
     if (control.kind == ControlKind::Shape) {
         return; // shapes place themselves from their twips
     }
@@ -141,7 +141,7 @@ void Place(QWidget* widget, const ControlSpec& control) {
     widget->setGeometry(r);
 }
 
-void ConnectShortcut(const ControlSpec& control, QWidget* widget, QWidget* window) {
+void ConnectShortcut(const ControlDescription& control, QWidget* widget, QWidget* window) {
     if (control.shortcut[0] == '\0') {
         return;
     }
@@ -209,7 +209,7 @@ private:
     std::vector<std::pair<const char*, QFont>> classFonts_;
 };
 
-QString AccessibleDescription(const ControlSpec& control) {
+QString AccessibleDescription(const ControlDescription& control) {
     QString text = QString::fromUtf8(control.accessibleDescription);
     if (control.shortcut[0] != '\0') {
         if (!text.isEmpty()) {
@@ -239,7 +239,7 @@ QString DescribedFontFamily() {
     return family;
 }
 
-QFont DescribedFont(const FontSpec& described) {
+QFont DescribedFont(const FontDescription& described) {
     QFont font;
     font.setFamily(DescribedFontFamily());
     font.setStyleHint(QFont::SansSerif);
@@ -251,8 +251,8 @@ QFont DescribedFont(const FontSpec& described) {
 void LoadDescribedFonts() {
     // Resolved as the window and its controls will resolve them, so that they find these.
     const QFont application = QApplication::font();
-    QFontMetrics(DescribedFont(MainWindowSpec().defaultFont).resolve(application)).height();
-    for (const ControlSpec& control : ControlSpecs()) {
+    QFontMetrics(DescribedFont(MainWindowDescription().defaultFont).resolve(application)).height();
+    for (const ControlDescription& control : ControlDescriptions()) {
         if (control.font) {
             QFontMetrics(DescribedFont(*control.font).resolve(application)).height();
         }
@@ -260,7 +260,7 @@ void LoadDescribedFonts() {
 }
 
 void BuildWindow(QWidget* window) {
-    const WindowSpec& ws = MainWindowSpec();
+    const WindowDescription& ws = MainWindowDescription();
     window->setObjectName(QString::fromLatin1(ws.name));
     window->setWindowTitle(QString::fromUtf8(ws.caption));
     window->setAccessibleName(QString::fromUtf8(ws.caption));
@@ -277,7 +277,7 @@ void BuildWindow(QWidget* window) {
     QHash<QString, QWidget*> byName;
     std::vector<QWidget*> created;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& control : ControlSpecs()) {
+    for (const ControlDescription& control : ControlDescriptions()) {
         QWidget* parent =
             control.parent ? byName.value(QString::fromLatin1(control.parent)) : window;
         Q_ASSERT(parent != nullptr);

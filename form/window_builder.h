@@ -16,7 +16,7 @@ QString DescribedFontFamily();
 
 // The font of the description, sized in logical pixels so that it keeps its proportion to
 // places given in twips at any scale (a point is 20 twips).
-QFont DescribedFont(const FontSpec& described);
+QFont DescribedFont(const FontDescription& described);
 
 // Loads the fonts of the window description (their font engines), as building and painting
 // the window would. Once loaded they cost the window nothing more.

@@ -4,6 +4,7 @@
 #include "app/contrast_readout.h"
 #include "color/contrast.h"
 #include "color/readable_color.h"
+#include "tests/support/menus.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
@@ -21,14 +22,13 @@
 using namespace app;
 using namespace form;
 using color::Rgb;
+using testing::ClickOption;
+using testing::ClosePopups;
+using testing::MenuItem;
 
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 // Sets both colors through the sliders and leaves the given target selected.
 void SetPair(ColorWindow& w, Rgb fg, Rgb bg, bool editBackground) {
@@ -57,24 +57,9 @@ QMenu* OpenMenu(ColorWindow& w) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-void CloseMenu() {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-}
-
-QAction* Item(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
 // Chooses an item as the user does: the menu closes, then the item runs.
 void Choose(QMenu* menu, const QString& text) {
-    QAction* item = Item(menu, text);
+    QAction* item = MenuItem(menu, text);
     QVERIFY2(item != nullptr, qPrintable(text));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -111,7 +96,7 @@ class ContrastViewTest : public QObject {
 private slots:
     void init() { window_ = testing::OpenWindow(); }
     void cleanup() {
-        CloseMenu();
+        ClosePopups();
         QToolTip::hideText();
         window_.reset();
     }
@@ -164,7 +149,7 @@ private slots:
         QCOMPARE(menu->actions().first()->text(), color::ContrastSummary(ratio));
         QVERIFY(!menu->actions().first()->isEnabled());
         if (change == u"drag") {
-            CloseMenu();
+            ClosePopups();
             testing::ReleaseThumb(f.sldB);
         }
     }
@@ -176,7 +161,7 @@ private slots:
         QVERIFY(readout != nullptr);
         QVERIFY(!readout->isVisible()); // off at start
         QMenu* menu = OpenMenu(*window_);
-        QAction* shown = Item(menu, QStringLiteral("Show contrast on the preview"));
+        QAction* shown = MenuItem(menu, QStringLiteral("Show contrast on the preview"));
         QVERIFY(shown != nullptr && shown->isCheckable() && !shown->isChecked());
         Choose(menu, shown->text());
         QVERIFY(readout->isVisible());
@@ -197,8 +182,8 @@ private slots:
         QCOMPARE(readout->text(),
                  color::ContrastSummary(color::ContrastRatio(ForegroundOf(f), Rgb{255, 255, 255})));
         testing::ReleaseThumb(f.sldR);
-        QVERIFY(
-            Item(OpenMenu(*window_), QStringLiteral("Show contrast on the preview"))->isChecked());
+        QVERIFY(MenuItem(OpenMenu(*window_), QStringLiteral("Show contrast on the preview"))
+                    ->isChecked());
     }
 
     void makeReadable_data() {

@@ -10,58 +10,12 @@ session when none is there.
 import os
 import subprocess
 import sys
-import time
 
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 import pyatspi  # noqa: E402  (needs the session bus above)
-
-TITLE = "RGB Color selection"
-failures = []
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
-
-
-def find_window(timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for win in app:
-                if win is not None and win.name == TITLE:
-                    return win
-        time.sleep(0.2)
-    return None
-
-
-def find(root, name):
-    found = pyatspi.findDescendant(root, lambda a: a is not None and a.name == name)
-    if found is None:
-        raise AssertionError(f"no accessible named {name!r}")
-    return found
-
-
-def text_of(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def settle(predicate, timeout=5.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if predicate():
-            return True
-        time.sleep(0.05)
-    return predicate()
+from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
 
 
 def main():
