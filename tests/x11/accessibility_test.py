@@ -12,21 +12,14 @@ import subprocess
 import sys
 import time
 
+from x11_checks import check, failures
+
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 import pyatspi  # noqa: E402  (needs the session bus above)
 
 TITLE = "RGB Color selection"
-failures = []
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
 
 
 def find_window(timeout=20.0):

@@ -11,8 +11,9 @@ when none is there.
 import os
 import subprocess
 import sys
-import tempfile
 import time
+
+from x11_checks import check, failures, pixels
 
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
@@ -22,15 +23,6 @@ import pyatspi  # noqa: E402  (needs the session bus above)
 TITLE = "RGB Color selection"
 FOREGROUND = (26, 43, 60)  # given as rgb(26 43 60)
 BACKGROUND = (255, 99, 71)  # given as tomato
-failures = []
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
 
 
 def find_window(timeout=20.0):
@@ -89,20 +81,6 @@ def window_place():
                                "--shell"], check=True, capture_output=True, text=True).stdout
     place = dict(line.split("=", 1) for line in geometry.split())
     return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
-
-
-def pixels(grab, place, points):
-    """The colors at window-relative points, as {(x, y): (r, g, b)}."""
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        out = subprocess.run([grab, shot.name, *map(str, place)] +
-                             [f"{x},{y}" for x, y in points],
-                             check=True, capture_output=True, text=True).stdout
-    colors = {}
-    for line in out.splitlines():
-        xy, r, g, b = line.split()
-        x, y = xy.split(",")
-        colors[(int(x), int(y))] = (int(r), int(g), int(b))
-    return colors
 
 
 def main():
