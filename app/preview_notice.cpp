@@ -16,6 +16,10 @@ QPoint TipOffset(const QWidget* widget) {
     return QPoint(2, qRound(16 / widget->devicePixelRatioF()));
 }
 
+// How long a notice waits for the focus to come back to the window; one that comes later would
+// answer a command the user has long left behind.
+constexpr int kFocusWaitMs = 1000;
+
 } // namespace
 
 PreviewNotice::PreviewNotice(QWidget* window, const form::Form& form)
@@ -27,12 +31,13 @@ PreviewNotice::PreviewNotice(QWidget* window, const form::Form& form)
 
 void PreviewNotice::show(const QString& text) {
     shown_ = PlainToolTip(text);
+    asked_.start();
     showOnceFocused();
 }
 
 void PreviewNotice::showOnceFocused() {
-    if (shown_.isEmpty()) {
-        return; // a change of color came first
+    if (shown_.isEmpty() || asked_.hasExpired(kFocusWaitMs)) {
+        return; // a change of color came first, or the focus stayed elsewhere
     }
     form::ShapeControl* preview = form_.shpBG;
     if (QGuiApplication::focusWindow() != preview->window()->windowHandle()) {

@@ -5,6 +5,7 @@
 
 #include "form/form.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -15,7 +16,8 @@ class PreviewNotice : public QObject {
 public:
     PreviewNotice(QWidget* window, const form::Form& form);
 
-    // Shows text exactly, as soon as the window has the keyboard focus.
+    // Shows text exactly, as soon as the window has the keyboard focus (when it comes back
+    // within a moment).
     void show(const QString& text);
 
 private:
@@ -24,6 +26,7 @@ private:
 
     const form::Form& form_;
     QString shown_; // the tooltip text of the notice last shown
+    QElapsedTimer asked_;
 };
 
 } // namespace app
