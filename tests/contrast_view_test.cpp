@@ -181,8 +181,21 @@ private slots:
         Choose(menu, shown->text());
         QVERIFY(readout->isVisible());
         QCOMPARE(readout->text(), color::ContrastSummary(21.0));
-        // Inside the rounded rectangle, below the oval, over no other control.
-        QVERIFY(f.shpBG->geometry().contains(readout->geometry()));
+        // Inside the rounded rectangle, clear of its border and its rounded corners, below the
+        // oval, over no other control.
+        const QRect band = readout->geometry();
+        for (const QPoint corner :
+             {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight()}) {
+            for (const QPoint border : {QPoint(-2, 0), QPoint(2, 0), QPoint(0, 2)}) {
+                QVERIFY(f.shpBG->coversPoint(f.shpBG->mapFrom(window_.get(), corner + border)));
+            }
+        }
+        // The widest line it can show fits it whole.
+        const QFontMetrics metrics(readout->font());
+        QVERIFY(metrics.height() <= band.height());
+        for (const double ratio : {1.0, 2.99, 4.49, 6.99, 21.0}) {
+            QVERIFY(metrics.horizontalAdvance(color::ContrastSummary(ratio)) <= band.width());
+        }
         QVERIFY(readout->geometry().top() > f.shpFG->geometry().bottom());
         for (const QWidget* w : window_->findChildren<QWidget*>()) {
             if (w != readout && w != f.shpBG && w->parentWidget() == window_.get() &&
