@@ -43,11 +43,19 @@ void SetPair(ColorWindow& w, Rgb fg, Rgb bg, bool editBackground) {
     }
 }
 
-QString PreviewToolTip(ColorWindow& w) {
-    const QPoint at = w.form().shpBG->geometry().center() + QPoint(0, 50);
-    QHelpEvent help(QEvent::ToolTip, at, w.mapToGlobal(at));
-    QCoreApplication::sendEvent(&w, &help);
+// The tooltip shown for a point of the window, asked of the control under it as the platform
+// asks (Qt hands the request on to the parent when the control has none of its own).
+QString ToolTipAt(ColorWindow& w, QPoint at) {
+    QToolTip::hideText();
+    QWidget* under = w.childAt(at);
+    under = under != nullptr ? under : &w;
+    QHelpEvent help(QEvent::ToolTip, under->mapFrom(&w, at), w.mapToGlobal(at));
+    QApplication::sendEvent(under, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString PreviewToolTip(ColorWindow& w) {
+    return ToolTipAt(w, w.form().shpBG->geometry().center() + QPoint(0, 50));
 }
 
 // A right-click on the preview, as the platform delivers it; the focus stays where it is.
@@ -176,6 +184,35 @@ private slots:
             CloseMenu();
             testing::ReleaseThumb(f.sldB);
         }
+    }
+
+    // The contrast is the tooltip of the whole preview, whose controls have none of their own;
+    // a described tooltip elsewhere stays as it is, and the rectangle's rounded-off corner and
+    // the window around it show nothing.
+    void toolTipOfThePreviewOnly_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("tooltip");
+        const QString contrast = color::ContrastLines(21.0).join(u'\n');
+        QTest::newRow("sample text") << "lblText" << QPoint() << contrast;
+        QTest::newRow("oval") << "shpFG" << QPoint() << contrast;
+        QTest::newRow("rectangle beside the oval") << "shpBG" << QPoint(-100, 0) << contrast;
+        QTest::newRow("rectangle's rounded-off corner") << "shpBG" << QPoint(-119, -75) << "";
+        QTest::newRow("gray swatch") << "fraGry" << QPoint() << " set to gray ";
+        QTest::newRow("step label")
+            << "Label1" << QPoint() << " click to round down to nearest hex ";
+        QTest::newRow("summary caption") << "lblFG" << QPoint() << "";
+    }
+    void toolTipOfThePreviewOnly() {
+        QFETCH(QString, control);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, tooltip);
+        const auto* widget = window_->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        const QPoint at = widget->geometry().center() + offset;
+        QCOMPARE(ToolTipAt(*window_, at), tooltip);
+        QCOMPARE(widget->toolTip(),
+                 control.startsWith(u"fra") || control.startsWith(u"Label") ? tooltip : QString());
     }
 
     void readoutShowsThePairOnThePreview() {
