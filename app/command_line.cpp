@@ -4,6 +4,7 @@
 #include "app/project.h"
 #include "color/contrast.h"
 #include "color/notation_parse.h"
+#include "color/shown_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,9 +19,6 @@ const QString kColor = QStringLiteral("color");
 const QString kBackground = QStringLiteral("background");
 const QString kPrint = QStringLiteral("print");
 const QString kContrast = QStringLiteral("contrast");
-
-// How much of a refused color the message shows, in characters.
-constexpr qsizetype kShownLength = 40;
 
 void Write(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -90,22 +88,10 @@ CommandLineRequest Refuse(const QString& message) {
     return EndWith(kExitBadCommandLine);
 }
 
-// A refused text as the one-line message shows it: control and line-breaking characters as
-// blanks, a long text cut short.
-QString Shown(const QString& text) {
-    QString shown = text.left(kShownLength);
-    for (QChar& c : shown) {
-        if (!c.isPrint()) {
-            c = u' ';
-        }
-    }
-    return text.size() > kShownLength ? shown + u'…' : shown;
-}
-
 QString NotAColor(const QString& where, const QString& text) {
     return QStringLiteral("%1: '%2' is not a color; give #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
                           "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name.")
-        .arg(where, Shown(text));
+        .arg(where, color::ShownText(text));
 }
 
 // The color an option gives, checking every time it was given; the last one counts.

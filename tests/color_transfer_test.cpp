@@ -2,6 +2,7 @@
 // through the window's own handlers, a refused paste, and the preview menu with the keys and
 // clicks that open and close it.
 #include "app/plain_tool_tip.h"
+#include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
@@ -17,14 +18,13 @@
 
 using namespace app;
 using namespace form;
+using testing::ClickOption;
+using testing::ClosePopups;
+using testing::MenuItem;
 
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 // What the platform does for a right-click: a menu request to the widget under the pointer,
 // which hands it on to its parents while nobody takes it.
@@ -46,22 +46,6 @@ QMenu* OpenPopup() {
 QMenu* OpenPreviewMenu() {
     QMenu* menu = OpenPopup();
     return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
-}
-
-void ClosePopups() {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    QCoreApplication::processEvents();
-}
-
-QAction* ItemNamed(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
 }
 
 QString ShownToolTip() {
@@ -148,6 +132,7 @@ private slots:
     }
     void cleanup() {
         ClosePopups();
+        QCoreApplication::processEvents();
         QToolTip::hideText();
         window_.reset();
     }
@@ -190,10 +175,10 @@ private slots:
         QTest::keyClick(f.cmdQuit, Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = OpenPreviewMenu();
         QVERIFY(menu != nullptr);
-        QAction* copy = ItemNamed(menu, QStringLiteral("Copy #1A2B3C"));
+        QAction* copy = MenuItem(menu, QStringLiteral("Copy #1A2B3C"));
         QVERIFY(copy != nullptr);
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-        QAction* copyAs = ItemNamed(menu, QStringLiteral("Copy as"));
+        QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
         QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
         QStringList texts;
         for (QAction* item : copyAs->menu()->actions()) {
@@ -246,7 +231,7 @@ private slots:
             RightClickAt(window_.get(), f.shpBG->geometry().center() + QPoint(0, 40));
             QMenu* menu = OpenPreviewMenu();
             QVERIFY(menu != nullptr);
-            QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+            QAction* paste = MenuItem(menu, QStringLiteral("Paste color"));
             QVERIFY(paste != nullptr && paste->isEnabled());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -318,7 +303,7 @@ private slots:
         RightClickAt(window_.get(), f.lblText->geometry().center());
         QMenu* menu = OpenPreviewMenu();
         QVERIFY(menu != nullptr);
-        QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+        QAction* paste = MenuItem(menu, QStringLiteral("Paste color"));
         QVERIFY(paste != nullptr);
         QVERIFY(!paste->isEnabled());
         QCOMPARE(paste->statusTip(), reason);

@@ -49,6 +49,16 @@ Run RunProgram(const QStringList& arguments) {
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+// One line on standard error naming the bad text, nothing on standard output, exit code 2.
+void VerifyRefusal(const Run& run, const QString& named) {
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -150,13 +160,7 @@ void CommandLineTest::refused_data() {
 void CommandLineTest::refused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Run run = RunProgram(arguments);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(named), qPrintable(run.err));
-    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    VerifyRefusal(RunProgram(arguments), named);
 }
 
 // --contrast, in every notation a color can be given in: the ratio's line on standard output,
@@ -244,22 +248,23 @@ void CommandLineTest::badColor_data() {
                                            << QStringLiteral("BACKGROUND: 'hsl(0, 0%, 0%, 1)'");
     QTest::newRow("a hundred thousand digits") << QStringList{"--foreground", QString(100000, u'7')}
                                                << QStringLiteral("'%1…'").arg(QString(40, u'7'));
+    QTest::newRow("a character beyond 16 bits, shown whole")
+        << QStringList{"--foreground", QStringLiteral("\U0001F345")}
+        << QStringLiteral("'\U0001F345'");
 }
 
 void CommandLineTest::badColor() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
     const Run run = RunProgram(arguments);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    VerifyRefusal(run, named);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     for (const char* notation :
          {"#RRGGBB", "rgb(r, g, b)", "hsl(h, s%, l%)", "DEC ( n )", "name"}) {
         QVERIFY2(run.err.contains(QLatin1StringView(notation)), qPrintable(run.err));
     }
-    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
 }
 
 // --contrast and a refused color end before any window system is asked for.

@@ -11,52 +11,17 @@ when none is there.
 import os
 import subprocess
 import sys
+import tempfile
 import time
-
-from x11_checks import check, failures, pixels
 
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 import pyatspi  # noqa: E402  (needs the session bus above)
+from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
 
-TITLE = "RGB Color selection"
 FOREGROUND = (26, 43, 60)  # given as rgb(26 43 60)
 BACKGROUND = (255, 99, 71)  # given as tomato
-
-
-def find_window(timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for win in app:
-                if win is not None and win.name == TITLE:
-                    return win
-        time.sleep(0.2)
-    return None
-
-
-def find(root, name):
-    found = pyatspi.findDescendant(root, lambda a: a is not None and a.name == name)
-    if found is None:
-        raise AssertionError(f"no accessible named {name!r}")
-    return found
-
-
-def text_of(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def settle(predicate, timeout=5.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if predicate():
-            return True
-        time.sleep(0.05)
-    return predicate()
 
 
 def caption(c):
@@ -81,6 +46,20 @@ def window_place():
                                "--shell"], check=True, capture_output=True, text=True).stdout
     place = dict(line.split("=", 1) for line in geometry.split())
     return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
+
+
+def pixels(grab, place, points):
+    """The colors at window-relative points, as {(x, y): (r, g, b)}."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+        out = subprocess.run([grab, shot.name, *map(str, place)] +
+                             [f"{x},{y}" for x, y in points],
+                             check=True, capture_output=True, text=True).stdout
+    colors = {}
+    for line in out.splitlines():
+        xy, r, g, b = line.split()
+        x, y = xy.split(",")
+        colors[(int(x), int(y))] = (int(r), int(g), int(b))
+    return colors
 
 
 def main():
