@@ -50,6 +50,10 @@ void ShapeControl::setTwipsGeometry(double left, double top, double width, doubl
     place();
 }
 
+double ShapeControl::cornerRadius() const {
+    return kind_ == ShapeKind::RoundedRectangle ? CornerRadius(QRectF(rect())) : 0.0;
+}
+
 bool ShapeControl::coversPoint(QPointF point) const {
     const QRectF box(rect());
     QPainterPath path;

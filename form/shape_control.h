@@ -32,6 +32,10 @@ public:
     // the corners of its box.
     bool coversPoint(QPointF point) const;
 
+    // How far the rounding of a rounded rectangle's corners reaches in from each side, in
+    // pixels; 0 for the other shapes.
+    double cornerRadius() const;
+
 signals:
     // The fill has just become a new color.
     void fillColorChanged();

@@ -49,6 +49,12 @@ def main():
         check("sample text says what it is for",
               "Sample text in the foreground color on the background color", sample.description)
 
+        # The preview says its color and the contrast of the pair.
+        preview = find(win, "Background preview")
+        check("the preview's description at start",
+              "Red 255, green 255, blue 255. Contrast 21.00:1. Normal text: passes AA and AAA. "
+              "Large text: passes AA and AAA", preview.description)
+
         caption = find(win, "RGB ( 0, 0, 0 )\nDEC ( 0 )")
         check("foreground summary read as its caption", pyatspi.ROLE_LABEL, caption.getRole())
 
@@ -97,6 +103,16 @@ def main():
         find(win, "Round red down to nearest hex").queryAction().doAction(0)
         settle(lambda: text_of(red_dec) == "240")
         check("red stepped down", "240", text_of(red_dec))
+
+        # The gray swatch pressed: the preview's description follows the new pair, and the
+        # sample text keeps its own.
+        find(win, "Set to gray").queryAction().doAction(0)
+        gray_pair = ("Red 255, green 255, blue 255. Contrast 3.95:1. Normal text: fails AA and "
+                     "AAA. Large text: passes AA, fails AAA")
+        settle(lambda: preview.description == gray_pair)
+        check("the preview's description after the gray swatch", gray_pair, preview.description)
+        check("the sample text's description unchanged",
+              "Sample text in the foreground color on the background color", sample.description)
     finally:
         program.terminate()
         program.wait(timeout=10)
