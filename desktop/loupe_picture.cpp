@@ -41,17 +41,15 @@ void PaintLoupe(QPainter& painter, const QImage& sample) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(grid, sample);
 
-    // The pointer's cell: a dark and a light ring, visible on any color, inside the cell's
-    // neighbours so the cell itself shows whole.
+    // The pointer's cell: a dark and a light ring in its neighbours' edges, visible on any
+    // color, then the cell itself again whole.
     const QRect cell(grid.left() + kCentre * kLoupeZoom, grid.top() + kCentre * kLoupeZoom,
                      kLoupeZoom, kLoupeZoom);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(cell.adjusted(-2, -2, 1, 1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(-1, -1, 0, 0));
-
     const QColor under = sample.pixelColor(kCentre, kCentre);
+    painter.fillRect(cell.adjusted(-2, -2, 2, 2), Qt::black);
+    painter.fillRect(cell.adjusted(-1, -1, 1, 1), Qt::white);
+    painter.fillRect(cell, under);
+
     const QRect caption(0, grid.bottom() + 1 + kLoupeBorder, outer.width(), kLoupeCaptionHeight);
     painter.setPen(Qt::white);
     painter.drawText(caption, Qt::AlignCenter,

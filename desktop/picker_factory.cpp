@@ -10,7 +10,7 @@ namespace desktop {
 
 PickerKind PickerKindFor(bool waylandSession, const QString& platformName) {
     return !waylandSession && platformName == QLatin1String("xcb") ? PickerKind::X11
-                                                                    : PickerKind::Portal;
+                                                                   : PickerKind::Portal;
 }
 
 std::unique_ptr<ScreenPicker> MakeScreenPicker(QWidget* window, QObject* parent) {

@@ -28,7 +28,8 @@ QString NotRunning() {
 }
 
 // Calls `then` with the reply once it arrives.
-template <typename Then> void WhenAnswered(QObject* owner, const QDBusPendingCall& call, Then then) {
+template <typename Then>
+void WhenAnswered(QObject* owner, const QDBusPendingCall& call, Then then) {
     auto* watcher = new QDBusPendingCallWatcher(call, owner);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
                      [watcher, then](QDBusPendingCallWatcher*) {
@@ -58,7 +59,8 @@ void PortalPicker::start() {
     active_ = true;
     timeout_.start();
     QDBusMessage get = QDBusMessage::createMethodCall(
-        kService, kObject, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        kService, kObject, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
     get << kScreenshot << QStringLiteral("version");
     const unsigned serial = ++serial_;
     WhenAnswered(this, bus_.asyncCall(get), [this, serial](const QDBusMessage& reply) {
@@ -82,9 +84,8 @@ void PortalPicker::start() {
 }
 
 void PortalPicker::pick() {
-    const QString token = QStringLiteral("rgb_pick_%1_%2")
-                              .arg(serial_)
-                              .arg(QRandomGenerator::global()->generate());
+    const QString token =
+        QStringLiteral("rgb_pick_%1_%2").arg(serial_).arg(QRandomGenerator::global()->generate());
     // Listen before calling: a portal may answer before its call returns.
     listen(PortalRequestPath(bus_.baseService(), token));
     QDBusMessage call =

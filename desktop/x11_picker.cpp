@@ -16,8 +16,8 @@ namespace desktop {
 
 namespace {
 
-constexpr int kLoupeGap = 16;      // logical pixels between the pointer and the loupe
-constexpr int kShiftStep = 10;     // device pixels an arrow key moves with Shift
+constexpr int kLoupeGap = 16;             // logical pixels between the pointer and the loupe
+constexpr int kShiftStep = 10;            // device pixels an arrow key moves with Shift
 constexpr std::uint16_t kCrossGlyph = 34; // the cursor font's crosshair
 
 // Key symbols of the keys a pick listens to.
@@ -99,12 +99,13 @@ void X11Picker::start() {
     pending_ = Pending::None;
     loadKeyboardMap();
     QCoreApplication::instance()->installNativeEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        // Another window took the focus: the pick has lost its hold on the keyboard.
-        if (active_ && wasActiveApp_ && s != Qt::ApplicationActive) {
-            finish([this] { emit cancelled(); });
-        }
-    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                // Another window took the focus: the pick has lost its hold on the keyboard.
+                if (active_ && wasActiveApp_ && s != Qt::ApplicationActive) {
+                    finish([this] { emit cancelled(); });
+                }
+            });
     loupe_ = std::make_unique<Loupe>();
     follow(screen_->pointer().value_or(screen_->bounds().center()));
 }
@@ -123,16 +124,16 @@ bool X11Picker::grab(std::uint32_t grabWindow) {
         XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
     auto* pointer = xcb_grab_pointer_reply(
         c,
-        xcb_grab_pointer(c, 0, grabWindow, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
-                         XCB_NONE, cursor_, XCB_CURRENT_TIME),
+        xcb_grab_pointer(c, 0, grabWindow, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                         cursor_, XCB_CURRENT_TIME),
         nullptr);
     const bool pointerHeld = pointer != nullptr && pointer->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(pointer);
-    auto* keyboard = xcb_grab_keyboard_reply(
-        c,
-        xcb_grab_keyboard(c, 0, grabWindow, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
-                          XCB_GRAB_MODE_ASYNC),
-        nullptr);
+    auto* keyboard =
+        xcb_grab_keyboard_reply(c,
+                                xcb_grab_keyboard(c, 0, grabWindow, XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr);
     const bool keyboardHeld = keyboard != nullptr && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(keyboard);
     if (pointerHeld && keyboardHeld) {
@@ -165,8 +166,8 @@ void X11Picker::loadKeyboardMap() {
 }
 
 std::uint32_t X11Picker::keysymOf(std::uint8_t keycode) const {
-    const std::size_t index =
-        static_cast<std::size_t>(keycode - firstKeycode_) * static_cast<std::size_t>(keysymsPerKeycode_);
+    const std::size_t index = static_cast<std::size_t>(keycode - firstKeycode_) *
+                              static_cast<std::size_t>(keysymsPerKeycode_);
     return keycode >= firstKeycode_ && index < keysyms_.size() ? keysyms_[index] : 0;
 }
 
@@ -281,8 +282,8 @@ void X11Picker::follow(QPoint pointer) {
     pointer_ = pointer;
     const int half = kLoupeCells / 2;
     QRect covered;
-    const auto area =
-        screen_->read(QRect(pointer - QPoint(half, half), QSize(kLoupeCells, kLoupeCells)), &covered);
+    const auto area = screen_->read(
+        QRect(pointer - QPoint(half, half), QSize(kLoupeCells, kLoupeCells)), &covered);
     const QImage sample = LoupeSample(area.value_or(QImage()), covered.topLeft(), pointer);
     QRect deviceRect;
     QScreen* screen = ScreenAt(pointer, &deviceRect);
