@@ -2,9 +2,9 @@
 // same kind of work done by Qt's own QColorDialog so that the cost can be read as a ratio.
 // Each benchmark first checks that its cascade really happens and skips itself, naming what is
 // missing, when the handlers it drives are not in the program yet.
+#include "app/color_window.h"
 #include "color/color_value.h"
-#include "shell/change_depth.h"
-#include "shell/color_window.h"
+#include "form/change_depth.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -50,7 +50,7 @@ bool ShowLive(QWidget& w) {
     return true;
 }
 
-std::int32_t SliderColor(const shell::Form& f) {
+std::int32_t SliderColor(const form::Form& f) {
     return ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue());
 }
 
@@ -60,7 +60,7 @@ QString Shorten(const QString& text) {
 }
 
 // What the window shows now, for the message of a benchmark that has to skip itself.
-std::string Describe(const shell::Form& f) {
+std::string Describe(const form::Form& f) {
     return QStringLiteral("sliders %1,%2,%3; txtR \"%4\"; txtRH \"%5\"; lblFG \"%6\"")
         .arg(f.sldR->channelValue())
         .arg(f.sldG->channelValue())
@@ -75,24 +75,24 @@ void Skip(benchmark::State& state, const std::string& why) {
 
 // Whether the fields' own handlers carried a slider write on to the caption; reported beside
 // the slider timings, which cover a deeper cascade once they do.
-bool CaptionFollowsSlider(const shell::Form& f) {
+bool CaptionFollowsSlider(const form::Form& f) {
     return f.lblFG->caption() ==
            ChannelCaption(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue());
 }
 
 void BM_SliderWrite(benchmark::State& state) {
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     const bool written = f.sldR->writeValue(200);
     if (!written || f.txtR->text() != u"200" || f.txtRH->text() != u"C8" ||
         f.shpFG->fillColor() != ColorValue(200, 0, 0)) {
         return Skip(state,
                     "slider handlers did not run: after writing 200 to sldR, " + Describe(f));
     }
-    shell::ChangeDepth::resetDeepest();
+    form::ChangeDepth::resetDeepest();
     int value = 200;
     for (auto _ : state) {
         value = value == 100 ? 200 : 100;
@@ -103,16 +103,16 @@ void BM_SliderWrite(benchmark::State& state) {
         f.shpFG->fillColor() != ColorValue(value, 0, 0)) {
         return Skip(state, "the cascade fell behind the slider: " + Describe(f));
     }
-    state.counters["change_depth"] = shell::ChangeDepth::deepest();
+    state.counters["change_depth"] = form::ChangeDepth::deepest();
     state.counters["caption_follows"] = CaptionFollowsSlider(f) ? 1 : 0;
 }
 
 void BM_TypeDigit(benchmark::State& state) {
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     f.txtR->setFocus(Qt::OtherFocusReason);
     if (QApplication::focusWidget() != f.txtR) {
         return Skip(state, "txtR did not take the focus");
@@ -126,11 +126,11 @@ void BM_TypeDigit(benchmark::State& state) {
         type(static_cast<char>('0' + digit));
         if (f.sldR->channelValue() != digit || f.txtRH->text() != QString::number(digit) ||
             f.lblFG->caption() != ChannelCaption(digit, 0, 0)) {
-            return Skip(state, "field handlers did not run: after typing " +
-                                   std::to_string(digit) + " into txtR, " + Describe(f));
+            return Skip(state, "field handlers did not run: after typing " + std::to_string(digit) +
+                                   " into txtR, " + Describe(f));
         }
     }
-    shell::ChangeDepth::resetDeepest();
+    form::ChangeDepth::resetDeepest();
     char digit = '2';
     for (auto _ : state) {
         digit = digit == '1' ? '2' : '1';
@@ -139,10 +139,10 @@ void BM_TypeDigit(benchmark::State& state) {
     if (f.sldR->channelValue() != digit - '0' || QApplication::focusWidget() != f.txtR) {
         return Skip(state, "the cascade fell behind the typing: " + Describe(f));
     }
-    state.counters["change_depth"] = shell::ChangeDepth::deepest();
+    state.counters["change_depth"] = form::ChangeDepth::deepest();
 }
 
-bool ShowsQuickSet(const shell::Form& f, int channel, const QString& caption) {
+bool ShowsQuickSet(const form::Form& f, int channel, const QString& caption) {
     const std::int32_t color = ColorValue(channel, channel, channel);
     return SliderColor(f) == color && f.txtR->text() == QString::number(channel) &&
            f.txtRH->text() == QString::number(channel, 16).toUpper() &&
@@ -150,11 +150,11 @@ bool ShowsQuickSet(const shell::Form& f, int channel, const QString& caption) {
 }
 
 void BM_QuickSet(benchmark::State& state) {
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     f.fraWht->press();
     if (!ShowsQuickSet(f, 255, kWhiteCaption)) {
         return Skip(state, "quick set did not run: after fraWht, " + Describe(f));
@@ -163,7 +163,7 @@ void BM_QuickSet(benchmark::State& state) {
     if (!ShowsQuickSet(f, 0, kBlackCaption)) {
         return Skip(state, "quick set did not run: after fraBlk, " + Describe(f));
     }
-    shell::ChangeDepth::resetDeepest();
+    form::ChangeDepth::resetDeepest();
     bool white = false;
     for (auto _ : state) {
         white = !white;
@@ -172,18 +172,20 @@ void BM_QuickSet(benchmark::State& state) {
     if (!(white ? ShowsQuickSet(f, 255, kWhiteCaption) : ShowsQuickSet(f, 0, kBlackCaption))) {
         return Skip(state, "the cascade fell behind the quick sets: " + Describe(f));
     }
-    state.counters["change_depth"] = shell::ChangeDepth::deepest();
+    state.counters["change_depth"] = form::ChangeDepth::deepest();
 }
 
 // A click as the mouse makes it: selects the button, which raises its Click.
-void ClickOption(shell::OptionButton* option) { option->click(); }
+void ClickOption(form::OptionButton* option) {
+    option->click();
+}
 
 void BM_TargetSwitch(benchmark::State& state) {
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     // A foreground unlike the start-up background, so that a switch has to move the sliders.
     const std::int32_t foreground = ColorValue(10, 20, 30);
     const bool written = f.sldR->writeValue(10) && f.sldG->writeValue(20) && f.sldB->writeValue(30);
@@ -208,7 +210,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     if (!editsForeground()) {
         return Skip(state, "target switch did not run: after optFG, " + Describe(f));
     }
-    shell::ChangeDepth::resetDeepest();
+    form::ChangeDepth::resetDeepest();
     bool background = false;
     for (auto _ : state) {
         background = !background;
@@ -217,7 +219,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     if (!(background ? editsBackground() : editsForeground())) {
         return Skip(state, "the cascade fell behind the switches: " + Describe(f));
     }
-    state.counters["change_depth"] = shell::ChangeDepth::deepest();
+    state.counters["change_depth"] = form::ChangeDepth::deepest();
 }
 
 // The color a grab shows in the middle of a control.
@@ -227,11 +229,11 @@ QColor ColorAt(const QPixmap& grab, const QWidget* window, const QWidget* contro
 }
 
 void BM_WindowGrab(benchmark::State& state) {
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
+    const form::Form& f = window.form();
     const bool written = f.sldR->writeValue(200);
     const QPixmap first = window.grab();
     if (!written || first.isNull() || ColorAt(first, &window, f.shpFG) != QColor(200, 0, 0)) {
@@ -360,12 +362,12 @@ void Paste(QLineEdit* field, const QString& text) {
 }
 
 // The sliders, the fields other than the one pasted into, and both captions, as one text.
-QString EverythingBut(const shell::Form& f, const shell::TextField* pastedInto) {
+QString EverythingBut(const form::Form& f, const form::TextField* pastedInto) {
     QString all = QStringLiteral("%1,%2,%3")
                       .arg(f.sldR->channelValue())
                       .arg(f.sldG->channelValue())
                       .arg(f.sldB->channelValue());
-    for (const shell::TextField* field :
+    for (const form::TextField* field :
          {f.txtR, f.txtG, f.txtB, f.txtRH, f.txtGH, f.txtBH, f.txtDecimal}) {
         if (field != pastedInto) {
             all += u'|' + field->text();
@@ -374,14 +376,14 @@ QString EverythingBut(const shell::Form& f, const shell::TextField* pastedInto) 
     return all + u'|' + f.lblFG->caption() + u'|' + f.lblBG->caption();
 }
 
-void BM_Paste(benchmark::State& state, shell::TextField* shell::Form::*field, Digits digits) {
+void BM_Paste(benchmark::State& state, form::TextField* form::Form::*field, Digits digits) {
     const qsizetype length = state.range(0);
-    shell::ColorWindow window;
+    app::ColorWindow window;
     if (!ShowLive(window)) {
         return Skip(state, "the window was not exposed and active");
     }
-    const shell::Form& f = window.form();
-    shell::TextField* target = f.*field;
+    const form::Form& f = window.form();
+    form::TextField* target = f.*field;
     target->setFocus(Qt::OtherFocusReason);
     const std::string name = target->objectName().toStdString();
 
@@ -475,11 +477,11 @@ BENCHMARK(BM_TargetSwitch)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowGrab)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Peer_QColorDialog_SetCurrentColor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Peer_QColorDialog_Grab)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Paste, txtR, &shell::Form::txtR, Digits::InRange)->Apply(PasteLengths);
-BENCHMARK_CAPTURE(BM_Paste, txtRH, &shell::Form::txtRH, Digits::InRange)->Apply(PasteLengths);
-BENCHMARK_CAPTURE(BM_Paste, txtR_overflow, &shell::Form::txtR, Digits::Overflow)
+BENCHMARK_CAPTURE(BM_Paste, txtR, &form::Form::txtR, Digits::InRange)->Apply(PasteLengths);
+BENCHMARK_CAPTURE(BM_Paste, txtRH, &form::Form::txtRH, Digits::InRange)->Apply(PasteLengths);
+BENCHMARK_CAPTURE(BM_Paste, txtR_overflow, &form::Form::txtR, Digits::Overflow)
     ->Apply(PasteLengths);
-BENCHMARK_CAPTURE(BM_Paste, txtRH_overflow, &shell::Form::txtRH, Digits::Overflow)
+BENCHMARK_CAPTURE(BM_Paste, txtRH_overflow, &form::Form::txtRH, Digits::Overflow)
     ->Apply(PasteLengths);
 BENCHMARK(BM_Peer_QLineEdit_Paste)->Apply(PasteLengths);
 

@@ -6,8 +6,8 @@
 #include "color/strict_value.h"
 #include "editor/key_filters.h"
 #include "editor/select_all.h"
-#include "shell/key_sending.h"
-#include "shell/message_box.h"
+#include "form/key_sending.h"
+#include "form/message_box.h"
 
 #include <optional>
 
@@ -19,18 +19,18 @@ constexpr double kLargestColor = 16777215;
 
 } // namespace
 
-DecimalEntry::DecimalEntry(const shell::Form& form) : form_(form) {
-    shell::TextField* field = form.txtDecimal;
-    QObject::connect(field, &shell::TextField::gotFocus, field,
+DecimalEntry::DecimalEntry(const form::Form& form) : form_(form) {
+    form::TextField* field = form.txtDecimal;
+    QObject::connect(field, &form::TextField::gotFocus, field,
                      [field] { SelectWholeText(*field); });
-    QObject::connect(field, &shell::TextField::lostFocus, field, [this] { lostFocus(); });
+    QObject::connect(field, &form::TextField::lostFocus, field, [this] { lostFocus(); });
     field->setKeyPressHandler([this](std::int16_t& code) { keyPress(code); });
 }
 
 void DecimalEntry::keyPress(std::int16_t& code) {
     if (code == kEnterCode) {
         // The Enter itself goes through; the field inserts nothing for it.
-        shell::SendTab(form_.frmRGB);
+        form::SendTab(form_.frmRGB);
         return;
     }
     FilterDecimalKey(code);
@@ -41,7 +41,7 @@ void DecimalEntry::lostFocus() {
     // Compared as the real number the text begins with, so 16777215.5 is too large as well.
     if (const std::optional<double> leading = color::LeadingValue(text);
         leading && *leading > kLargestColor) {
-        shell::ShowMessage(form_.frmRGB, QStringLiteral("value too large"));
+        form::ShowMessage(form_.frmRGB, QStringLiteral("value too large"));
         form_.txtDecimal->writeText(QString());
         return;
     }

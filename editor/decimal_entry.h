@@ -2,7 +2,7 @@
 // leaving it applies the number typed as red, green and blue through the hexadecimal fields.
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 #include <cstdint>
 
@@ -10,13 +10,13 @@ namespace editor {
 
 class DecimalEntry {
 public:
-    explicit DecimalEntry(const shell::Form& form);
+    explicit DecimalEntry(const form::Form& form);
 
 private:
     void keyPress(std::int16_t& code);
     void lostFocus();
 
-    const shell::Form& form_;
+    const form::Form& form_;
 };
 
 } // namespace editor

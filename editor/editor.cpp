@@ -2,7 +2,7 @@
 
 namespace editor {
 
-Editor::Editor(const shell::Form& form, TargetState& state)
+Editor::Editor(const form::Form& form, TargetState& state)
     : sliders_(form), fields_(form), targets_(form, state), inputRules_(form), decimalEntry_(form),
       quick_(form) {}
 

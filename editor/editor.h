@@ -8,13 +8,13 @@
 #include "editor/slider_handlers.h"
 #include "editor/target_state.h"
 #include "editor/target_switch.h"
-#include "shell/form.h"
+#include "form/form.h"
 
 namespace editor {
 
 class Editor {
 public:
-    Editor(const shell::Form& form, TargetState& state);
+    Editor(const form::Form& form, TargetState& state);
 
 private:
     SliderHandlers sliders_;

@@ -19,7 +19,7 @@ using color::HexText;
 
 // One slider statement: skipped when its conversion failed; a value the slider refuses is
 // dropped the same way. Either way the handler goes on with its next statement.
-void WriteSlider(shell::ChannelSlider* slider, std::optional<std::int32_t> value) {
+void WriteSlider(form::ChannelSlider* slider, std::optional<std::int32_t> value) {
     if (value) {
         (void)slider->writeValue(*value);
     }
@@ -33,17 +33,17 @@ std::optional<std::int32_t> HexFieldValue(const QString& text) {
 
 } // namespace
 
-FieldHandlers::FieldHandlers(const shell::Form& form) : form_(form) {
-    for (shell::TextField* field : {form.txtR, form.txtG, form.txtB}) {
-        QObject::connect(field, &shell::TextField::change, field, [this] { decimalChange(); });
+FieldHandlers::FieldHandlers(const form::Form& form) : form_(form) {
+    for (form::TextField* field : {form.txtR, form.txtG, form.txtB}) {
+        QObject::connect(field, &form::TextField::change, field, [this] { decimalChange(); });
     }
-    for (shell::TextField* field : {form.txtRH, form.txtGH, form.txtBH}) {
-        QObject::connect(field, &shell::TextField::change, field, [this] { hexChange(); });
+    for (form::TextField* field : {form.txtRH, form.txtGH, form.txtBH}) {
+        QObject::connect(field, &form::TextField::change, field, [this] { hexChange(); });
     }
 }
 
 void FieldHandlers::decimalChange() {
-    const shell::Form& f = form_;
+    const form::Form& f = form_;
     // The caption's pairs come from the texts as they stand on entry; an unconvertible text
     // leaves its pair empty.
     const QString pairR = color::HexPair(f.txtR->text());
@@ -59,7 +59,7 @@ void FieldHandlers::decimalChange() {
     f.txtBH->writeText(HexText(f.sldB->channelValue()));
 
     RecolorPreview(f);
-    shell::CaptionLabel* caption = EditingForeground(f) ? f.lblFG : f.lblBG;
+    form::CaptionLabel* caption = EditingForeground(f) ? f.lblFG : f.lblBG;
     // With all three pairs empty there is no number, and the caption keeps its text.
     if (const std::optional<QString> dec = color::DecValue(pairB, pairG, pairR)) {
         caption->setCaption(
@@ -68,7 +68,7 @@ void FieldHandlers::decimalChange() {
 }
 
 void FieldHandlers::hexChange() {
-    const shell::Form& f = form_;
+    const form::Form& f = form_;
     WriteSlider(f.sldR, HexFieldValue(f.txtRH->text()));
     WriteSlider(f.sldG, HexFieldValue(f.txtGH->text()));
     WriteSlider(f.sldB, HexFieldValue(f.txtBH->text()));

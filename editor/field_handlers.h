@@ -4,19 +4,19 @@
 // decimal fields.
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 namespace editor {
 
 class FieldHandlers {
 public:
-    explicit FieldHandlers(const shell::Form& form);
+    explicit FieldHandlers(const form::Form& form);
 
     void decimalChange();
     void hexChange();
 
 private:
-    const shell::Form& form_;
+    const form::Form& form_;
 };
 
 } // namespace editor

@@ -7,22 +7,22 @@ namespace editor {
 namespace {
 
 // A channel field is never left empty: its channel becomes 0. Blanks are a text and stay.
-void FillIfEmpty(shell::TextField& field) {
+void FillIfEmpty(form::TextField& field) {
     if (field.text().isEmpty()) {
         field.writeText(QStringLiteral("0"));
     }
 }
 
-void WireFocus(shell::TextField* field) {
-    QObject::connect(field, &shell::TextField::gotFocus, field,
+void WireFocus(form::TextField* field) {
+    QObject::connect(field, &form::TextField::gotFocus, field,
                      [field] { SelectWholeText(*field); });
-    QObject::connect(field, &shell::TextField::lostFocus, field, [field] { FillIfEmpty(*field); });
+    QObject::connect(field, &form::TextField::lostFocus, field, [field] { FillIfEmpty(*field); });
 }
 
 } // namespace
 
-InputRules::InputRules(const shell::Form& form) : form_(form) {
-    for (shell::TextField* field : {form.txtR, form.txtG, form.txtB}) {
+InputRules::InputRules(const form::Form& form) : form_(form) {
+    for (form::TextField* field : {form.txtR, form.txtG, form.txtB}) {
         WireFocus(field);
         field->setKeyPressHandler([this](std::int16_t& code) {
             // Every key, a cancelled one too, means the whole-color number no longer holds.
@@ -30,7 +30,7 @@ InputRules::InputRules(const shell::Form& form) : form_(form) {
             FilterDecimalKey(code);
         });
     }
-    for (shell::TextField* field : {form.txtRH, form.txtGH, form.txtBH}) {
+    for (form::TextField* field : {form.txtRH, form.txtGH, form.txtBH}) {
         WireFocus(field);
         field->setKeyPressHandler([this](std::int16_t& code) {
             clearColorNumber();

@@ -3,18 +3,18 @@
 // becomes "0".
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 namespace editor {
 
 class InputRules {
 public:
-    explicit InputRules(const shell::Form& form);
+    explicit InputRules(const form::Form& form);
 
 private:
     void clearColorNumber();
 
-    const shell::Form& form_;
+    const form::Form& form_;
 };
 
 } // namespace editor

@@ -1,14 +1,14 @@
 // Which typed keys the channel fields let through, by the key's 16-bit character code.
 #pragma once
 
-#include "shell/text_field.h"
+#include "form/text_field.h"
 
 #include <cstdint>
 
 namespace editor {
 
-using shell::kBackspaceCode;
-using shell::kEnterCode;
+using form::kBackspaceCode;
+using form::kEnterCode;
 
 // Digits and Backspace pass; anything else becomes 0, which cancels the key.
 void FilterDecimalKey(std::int16_t& code);

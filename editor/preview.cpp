@@ -4,16 +4,16 @@
 
 namespace editor {
 
-std::int32_t SliderColor(const shell::Form& form) {
+std::int32_t SliderColor(const form::Form& form) {
     return color::ColorValue(form.sldR->channelValue(), form.sldG->channelValue(),
                              form.sldB->channelValue());
 }
 
-bool EditingForeground(const shell::Form& form) {
+bool EditingForeground(const form::Form& form) {
     return form.optFG->optionValue() == -1;
 }
 
-void RecolorPreview(const shell::Form& form, bool withText) {
+void RecolorPreview(const form::Form& form, bool withText) {
     if (EditingForeground(form)) {
         form.shpFG->setFillColor(SliderColor(form));
         if (withText) {

@@ -2,19 +2,19 @@
 // color the option buttons have chosen.
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 #include <cstdint>
 
 namespace editor {
 
 // ColorValue of the three sliders as they stand now.
-std::int32_t SliderColor(const shell::Form& form);
+std::int32_t SliderColor(const form::Form& form);
 
-bool EditingForeground(const shell::Form& form);
+bool EditingForeground(const form::Form& form);
 
 // Foreground: fills the oval and then colors the sample text (unless withText is false);
 // background: fills the rounded rectangle.
-void RecolorPreview(const shell::Form& form, bool withText = true);
+void RecolorPreview(const form::Form& form, bool withText = true);
 
 } // namespace editor

@@ -2,7 +2,7 @@
 
 namespace editor {
 
-void SelectWholeText(shell::TextField& field) {
+void SelectWholeText(form::TextField& field) {
     field.setSelStart(0);
     field.setSelLength(static_cast<int>(field.text().size()));
 }

@@ -1,11 +1,11 @@
 // Selecting a field's whole text when the focus enters it, so typing replaces the value.
 #pragma once
 
-#include "shell/text_field.h"
+#include "form/text_field.h"
 
 namespace editor {
 
 // Caret to the start, then a selection as long as the text reads at this moment.
-void SelectWholeText(shell::TextField& field);
+void SelectWholeText(form::TextField& field);
 
 } // namespace editor

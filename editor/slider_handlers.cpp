@@ -8,10 +8,10 @@ namespace editor {
 using color::DecimalText;
 using color::HexText;
 
-SliderHandlers::SliderHandlers(const shell::Form& form) : form_(form) {
-    for (shell::ChannelSlider* slider : {form.sldR, form.sldG, form.sldB}) {
-        QObject::connect(slider, &shell::ChannelSlider::scroll, slider, [this] { scroll(); });
-        QObject::connect(slider, &shell::ChannelSlider::change, slider, [this] { change(); });
+SliderHandlers::SliderHandlers(const form::Form& form) : form_(form) {
+    for (form::ChannelSlider* slider : {form.sldR, form.sldG, form.sldB}) {
+        QObject::connect(slider, &form::ChannelSlider::scroll, slider, [this] { scroll(); });
+        QObject::connect(slider, &form::ChannelSlider::change, slider, [this] { change(); });
     }
 }
 

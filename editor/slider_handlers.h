@@ -2,13 +2,13 @@
 // write the six channel fields from the sliders.
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 namespace editor {
 
 class SliderHandlers {
 public:
-    explicit SliderHandlers(const shell::Form& form);
+    explicit SliderHandlers(const form::Form& form);
 
     void scroll();
     void change();
@@ -16,7 +16,7 @@ public:
 private:
     void writeChannelFields();
 
-    const shell::Form& form_;
+    const form::Form& form_;
 };
 
 } // namespace editor

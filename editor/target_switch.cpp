@@ -23,11 +23,11 @@ std::int16_t SavedChannelValue(QStringView text) {
                       : std::numeric_limits<std::int16_t>::min();
 }
 
-TargetSwitch::TargetSwitch(const shell::Form& form, TargetState& state)
+TargetSwitch::TargetSwitch(const form::Form& form, TargetState& state)
     : form_(form), state_(state) {
-    QObject::connect(form.optBG, &shell::OptionButton::optionClick, form.optBG,
+    QObject::connect(form.optBG, &form::OptionButton::optionClick, form.optBG,
                      [this] { backgroundClick(); });
-    QObject::connect(form.optFG, &shell::OptionButton::optionClick, form.optFG,
+    QObject::connect(form.optFG, &form::OptionButton::optionClick, form.optFG,
                      [this] { foregroundClick(); });
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/target_state.h"
-#include "shell/form.h"
+#include "form/form.h"
 
 #include <QStringView>
 #include <cstdint>
@@ -16,7 +16,7 @@ std::int16_t SavedChannelValue(QStringView text);
 
 class TargetSwitch {
 public:
-    TargetSwitch(const shell::Form& form, TargetState& state);
+    TargetSwitch(const form::Form& form, TargetState& state);
 
     void backgroundClick();
     void foregroundClick();
@@ -27,7 +27,7 @@ private:
     // Writes saved into the three decimal fields, red first; each write runs its handler.
     void writeFields(const SavedTriple& saved);
 
-    const shell::Form& form_;
+    const form::Form& form_;
     TargetState& state_;
 };
 

@@ -1,5 +1,5 @@
 // Writes the program's icon as a PNG for installing: make-icon OUT.png
-#include "shell/window_icon.h"
+#include "form/window_icon.h"
 
 #include <QCoreApplication>
 
@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         return 2;
     }
-    return shell::WindowIconImage().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return form::WindowIconImage().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

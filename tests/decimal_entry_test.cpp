@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::Caption;
 

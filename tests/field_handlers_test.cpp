@@ -7,7 +7,8 @@
 #include <QClipboard>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::Caption;
 

@@ -9,7 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 
 namespace {
 

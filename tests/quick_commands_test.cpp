@@ -6,7 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::Caption;
 

@@ -1,7 +1,7 @@
 // A seeded random session of a person using the whole window (typing, pasting, clicking, slider
 // keys, thumb drags, Tab), checking after every action what always holds. A failure prints the
 // seed and the actions so far in a form the replay test takes back.
-#include "shell/change_depth.h"
+#include "form/change_depth.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
@@ -13,7 +13,8 @@
 #include <optional>
 #include <random>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 
 namespace {

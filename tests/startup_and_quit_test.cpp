@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace form;
 using color::ColorValue;
 using testing::BackColorOf;
 
@@ -53,7 +53,7 @@ void StartupAndQuitTest::backColors() {
                        static_cast<QWidget*>(f.fraGry), static_cast<QWidget*>(f.fraWht)}) {
         QVERIFY2(BackColorOf(w) == startup, qPrintable(w->objectName()));
     }
-    QCOMPARE(shell::ToColorValue(f.cmdQuit->palette().color(QPalette::Button)), described);
+    QCOMPARE(form::ToColorValue(f.cmdQuit->palette().color(QPalette::Button)), described);
     QCOMPARE(BackColorOf(f.txtDecimal), described);
     const QImage image = window->grab().toImage();
     QCOMPARE(image.pixelColor(5, 5), QColor(255, 240, 223));

@@ -1,6 +1,6 @@
 // Switching the color being edited between Foreground and Background: what is saved from the
 // fields, what is written back into them, and what the nested field handlers recolor.
-#include "shell/change_depth.h"
+#include "form/change_depth.h"
 #include "tests/support/cascade_recorder.h"
 #include "tests/support/window_fixture.h"
 
@@ -8,7 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using editor::SavedTriple;
 using testing::Caption;

@@ -1,13 +1,14 @@
 // The built window against the window's published layout: every control's kind, container,
 // place and size in twips, tab index, colors, fonts and tooltips.
-#include "shell/window_builder.h"
-#include "shell/window_icon.h"
+#include "form/window_builder.h"
+#include "form/window_icon.h"
 #include "tests/support/window_fixture.h"
 
 #include <QPushButton>
 #include <QtTest>
 
-using namespace shell;
+using namespace app;
+using namespace form;
 using color::ColorValue;
 using testing::BackColorOf;
 using testing::TextColorOf;

@@ -3,7 +3,7 @@
 // txtRH's, which ended first.
 #pragma once
 
-#include "shell/form.h"
+#include "form/form.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace testing {
 
 class CascadeRecorder : public QObject {
 public:
-    explicit CascadeRecorder(const shell::Form& form);
+    explicit CascadeRecorder(const form::Form& form);
     QString trace() const { return entries_.join(QString()); }
     void clear() { entries_.clear(); }
 

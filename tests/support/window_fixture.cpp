@@ -5,8 +5,8 @@
 
 namespace testing {
 
-std::unique_ptr<shell::ColorWindow> OpenWindow() {
-    auto window = std::make_unique<shell::ColorWindow>();
+std::unique_ptr<app::ColorWindow> OpenWindow() {
+    auto window = std::make_unique<app::ColorWindow>();
     window->show();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get())) {
@@ -16,36 +16,36 @@ std::unique_ptr<shell::ColorWindow> OpenWindow() {
 }
 
 std::int32_t BackColorOf(const QWidget* w) {
-    return shell::ToColorValue(w->palette().color(w->backgroundRole()));
+    return form::ToColorValue(w->palette().color(w->backgroundRole()));
 }
 
 std::int32_t TextColorOf(const QWidget* w) {
-    return shell::ToColorValue(w->palette().color(QPalette::Text));
+    return form::ToColorValue(w->palette().color(QPalette::Text));
 }
 
 QString Caption(const QString& rgbLine, const QString& decLine) {
     return rgbLine + QStringLiteral("\r\n") + decLine;
 }
 
-void SetSliders(const shell::Form& f, int r, int g, int b) {
+void SetSliders(const form::Form& f, int r, int g, int b) {
     QVERIFY(f.sldR->writeValue(r));
     QVERIFY(f.sldG->writeValue(g));
     QVERIFY(f.sldB->writeValue(b));
 }
 
-std::int32_t SliderColorOf(const shell::Form& f) {
+std::int32_t SliderColorOf(const form::Form& f) {
     return color::ColorValue(f.sldR->channelValue(), f.sldG->channelValue(),
                              f.sldB->channelValue());
 }
 
-void PasteOver(shell::TextField* field, const QString& text) {
+void PasteOver(form::TextField* field, const QString& text) {
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
     QGuiApplication::clipboard()->setText(text);
     field->paste();
 }
 
-QString ChannelTexts(const shell::Form& f) {
+QString ChannelTexts(const form::Form& f) {
     return QStringList{f.txtR->text(),  f.txtG->text(),  f.txtB->text(),
                        f.txtRH->text(), f.txtGH->text(), f.txtBH->text()}
         .join(u'|');

@@ -2,9 +2,9 @@
 // reads colors and texts back from its widgets.
 #pragma once
 
+#include "app/color_window.h"
 #include "color/color_value.h"
-#include "shell/color_window.h"
-#include "shell/twips.h"
+#include "form/twips.h"
 
 #include <QString>
 #include <QTest>
@@ -12,7 +12,7 @@
 
 namespace testing {
 
-std::unique_ptr<shell::ColorWindow> OpenWindow();
+std::unique_ptr<app::ColorWindow> OpenWindow();
 
 // The color a widget paints its background with, as a color number.
 std::int32_t BackColorOf(const QWidget* w);
@@ -24,15 +24,15 @@ std::int32_t TextColorOf(const QWidget* w);
 QString Caption(const QString& rgbLine, const QString& decLine);
 
 // Sets the three channels through the red, green and blue sliders.
-void SetSliders(const shell::Form& f, int r, int g, int b);
+void SetSliders(const form::Form& f, int r, int g, int b);
 
 // The color number of the three sliders as they stand.
-std::int32_t SliderColorOf(const shell::Form& f);
+std::int32_t SliderColorOf(const form::Form& f);
 
 // Gives the field the focus, selects its text and pastes text over it from the clipboard.
-void PasteOver(shell::TextField* field, const QString& text);
+void PasteOver(form::TextField* field, const QString& text);
 
 // The six channel fields' texts, red, green, blue decimal then hexadecimal, joined by "|".
-QString ChannelTexts(const shell::Form& f);
+QString ChannelTexts(const form::Form& f);
 
 } // namespace testing

@@ -1,0 +1,40 @@
+// A transparent label that keeps its caption exactly as written (a carriage return and line
+// feed pair starts a second line) and raises MouseUp for a release of any mouse button over it.
+#pragma once
+
+#include <QLabel>
+#include <cstdint>
+
+namespace form {
+
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(QWidget* parent = nullptr);
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Text color as a color number.
+    std::int32_t foreColor() const;
+    void setForeColor(std::int32_t colorValue);
+
+    // Does what a mouse-up does, with no button; for the keyboard and for assistive tools.
+    void press() { emit mouseUp(Qt::NoButton, Qt::NoModifier, QPointF()); }
+
+signals:
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// What a caption shows: CR LF pairs become line breaks and each line is cut where it could
+// not be seen anyway, so a caption holding a pasted megabyte still lays out at once.
+QString DisplayedCaption(const QString& caption);
+
+} // namespace form

@@ -1,0 +1,13 @@
+// A plain modal message: the prompt and an OK button, nothing else.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace form {
+
+// Shows the prompt over parent with no icon and no title of its own, so the platform shows
+// the program's name; returns once the user has closed it.
+void ShowMessage(QWidget* parent, const QString& prompt);
+
+} // namespace form

@@ -1,0 +1,91 @@
+#include "form/shape_control.h"
+
+#include "form/twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace form {
+
+ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent)
+    : QWidget(parent), kind_(kind), border_(border) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeControl::setFillColor(std::int32_t colorValue) {
+    if (colorValue != fill_) {
+        fill_ = colorValue;
+        update();
+    }
+}
+
+void ShapeControl::setLeftTwips(double left) {
+    left_ = left;
+    place();
+}
+
+void ShapeControl::setTopTwips(double top) {
+    top_ = top;
+    place();
+}
+
+void ShapeControl::setTwipsGeometry(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    place();
+}
+
+void ShapeControl::place() {
+    setGeometry(TwipsRect(left_, top_, width_, height_));
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int penWidth = border_ ? border_->widthPx : 0;
+    if (border_) {
+        const QColor penColor =
+            border_->color ? ToQColor(*border_->color) : palette().color(QPalette::WindowText);
+        painter.setPen(QPen(penColor, penWidth));
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(ToQColor(fill_));
+    // The pen is centred on the outline, so keep its outer half inside the widget.
+    const double inset = penWidth / 2.0;
+    QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    switch (kind_) {
+    case ShapeKind::Circle: {
+        const double side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+        painter.drawEllipse(box);
+        break;
+    }
+    case ShapeKind::Oval:
+        painter.drawEllipse(box);
+        break;
+    case ShapeKind::RoundedRectangle: {
+        const double radius = std::min(box.width(), box.height()) / 8.0;
+        painter.drawRoundedRect(box, radius, radius);
+        break;
+    }
+    case ShapeKind::None:
+        break;
+    }
+}
+
+LineControl::LineControl(std::int32_t colorValue, int widthPx, QWidget* parent)
+    : QWidget(parent), color_(colorValue), width_(widthPx) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color_));
+}
+
+} // namespace form
