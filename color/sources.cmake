@@ -3,16 +3,27 @@
 set(RGB_COLOR_SOURCES
   ascii_digits.h
   color_value.h
+  contrast.cpp
+  contrast.h
   dec_value.cpp
   dec_value.h
   hex_channels.cpp
   hex_channels.h
   hex_pair.cpp
   hex_pair.h
+  hsl.cpp
+  hsl.h
   integer_text.cpp
   integer_text.h
   leading_value.cpp
   leading_value.h
+  notation_format.cpp
+  notation_format.h
+  notation_parse.cpp
+  notation_parse.h
+  readable_color.cpp
+  readable_color.h
+  rgb.h
   rounding.cpp
   rounding.h
   strict_value.cpp
