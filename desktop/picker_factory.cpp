@@ -13,18 +13,26 @@ PickerKind PickerKindFor(bool waylandSession, const QString& platformName) {
                                                                    : PickerKind::Portal;
 }
 
+QString PortalParentWindow(const QString& platformName, std::optional<quintptr> windowId) {
+    if (platformName != QLatin1String("xcb") || !windowId) {
+        return {};
+    }
+    return QStringLiteral("x11:%1").arg(*windowId, 0, 16);
+}
+
 std::unique_ptr<ScreenPicker> MakeScreenPicker(QWidget* window, QObject* parent) {
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const QString platform = QGuiApplication::platformName();
     if (PickerKindFor(wayland, platform) == PickerKind::X11) {
         return std::make_unique<X11Picker>(window, parent);
     }
-    QString parentWindow;
     QWidget* top = window != nullptr ? window->window() : nullptr;
-    if (platform == QLatin1String("xcb") && top != nullptr && top->windowHandle() != nullptr) {
-        parentWindow = QStringLiteral("x11:%1").arg(top->winId(), 0, 16);
+    std::optional<quintptr> id;
+    if (top != nullptr && top->windowHandle() != nullptr) {
+        id = top->winId();
     }
-    return std::make_unique<PortalPicker>(parentWindow, QDBusConnection::sessionBus(), parent);
+    return std::make_unique<PortalPicker>(PortalParentWindow(platform, id),
+                                          QDBusConnection::sessionBus(), parent);
 }
 
 } // namespace desktop

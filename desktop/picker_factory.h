@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace desktop {
 
@@ -13,6 +14,10 @@ enum class PickerKind { Portal, X11 };
 // A Wayland session picks through the portal, also when this program runs through XWayland,
 // where other windows' pixels cannot be read; an X11 session reads the screen itself.
 PickerKind PickerKindFor(bool waylandSession, const QString& platformName);
+
+// The portal's handle of the program's window: "x11:" and the window's id in hex when the
+// window is an X window, else empty.
+QString PortalParentWindow(const QString& platformName, std::optional<quintptr> windowId);
 
 // For the session this program runs in; `window` is the program's window.
 std::unique_ptr<ScreenPicker> MakeScreenPicker(QWidget* window, QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 // The portal picker against a fake desktop portal of this test on a private D-Bus session bus:
 // the version check, the request it listens on, and each answer the portal can give.
+#include "desktop/picker_factory.h"
 #include "desktop/portal_picker.h"
 #include "desktop/portal_reply.h"
 
@@ -275,6 +276,32 @@ private slots:
         picker.start();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().toString(), kNotRunning);
+    }
+
+    void sessionChoosesThePicker_data() {
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("x11");
+        QTest::newRow("X11 session") << false << QStringLiteral("xcb") << true;
+        QTest::newRow("Wayland session, through XWayland")
+            << true << QStringLiteral("xcb") << false;
+        QTest::newRow("Wayland session, native") << true << QStringLiteral("wayland") << false;
+        QTest::newRow("no X, no Wayland") << false << QStringLiteral("offscreen") << false;
+    }
+
+    void sessionChoosesThePicker() {
+        QFETCH(bool, wayland);
+        QFETCH(QString, platform);
+        QFETCH(bool, x11);
+        QCOMPARE(desktop::PickerKindFor(wayland, platform) == desktop::PickerKind::X11, x11);
+    }
+
+    void parentWindow() {
+        using desktop::PortalParentWindow;
+        QCOMPARE(PortalParentWindow(QStringLiteral("xcb"), 0x1a00007),
+                 QStringLiteral("x11:1a00007"));
+        QCOMPARE(PortalParentWindow(QStringLiteral("xcb"), std::nullopt), QString());
+        QCOMPARE(PortalParentWindow(QStringLiteral("wayland"), 0x1a00007), QString());
     }
 
     void requestPath() {
