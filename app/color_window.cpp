@@ -1,6 +1,7 @@
 #include "app/color_window.h"
 
 #include "app/startup.h"
+#include "editor/start_editing.h"
 #include "form/accessibility.h"
 #include "form/window_builder.h"
 #include "form/window_icon.h"
@@ -49,7 +50,8 @@ ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, form_.cmdQuit, &QPushButton::click);
 
-    RunStartup(form_, state_);
+    RunStartup(form_);
+    editor::StartEditing(form_, state_);
     form_.cmdQuit->setFocus(Qt::OtherFocusReason);
     centerOnScreen();
 }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "color/color_value.h"
+#include "form/qt_color.h"
 #include "form/twips.h"
 
 namespace app {
@@ -23,7 +24,7 @@ void CenterInFrame(form::ShapeControl* swatch, const QWidget* frame) {
 
 } // namespace
 
-void RunStartup(const form::Form& f, editor::TargetState& state) {
+void RunStartup(const form::Form& f) {
     SetBackColor(f.frmRGB, kStartupBackColor);
     for (QWidget* w : {static_cast<QWidget*>(f.optFG), static_cast<QWidget*>(f.optBG),
                        static_cast<QWidget*>(f.fraBlk), static_cast<QWidget*>(f.fraGry),
@@ -33,12 +34,6 @@ void RunStartup(const form::Form& f, editor::TargetState& state) {
     CenterInFrame(f.shpBlk, f.fraBlk);
     CenterInFrame(f.shpGry, f.fraGry);
     CenterInFrame(f.shpWht, f.fraWht);
-    f.shpFG->setFillColor(
-        color::ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue()));
-    state.firstBG = -1;
-    f.lblFG->setCaption(QStringLiteral("RGB ( 0, 0, 0 )\r\nDEC ( 0 )"));
-    f.lblBG->setCaption(QStringLiteral("RGB ( 255, 255, 255 )\r\nDEC ( 16777215 )"));
-    f.lblText->setForeColor(0);
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
-// The window's start-up, run once after its controls exist and before it is first shown.
+// The window's own part of start-up, run once after its controls exist and before it is first
+// shown: its back colors and the swatches centred in their frames.
 #pragma once
 
 #include "color/color_value.h"
-#include "editor/target_state.h"
 #include "form/form.h"
 
 namespace app {
@@ -11,6 +11,6 @@ namespace app {
 // seen on the window.
 inline constexpr std::int32_t kStartupBackColor = color::ColorValue(255, 240, 223);
 
-void RunStartup(const form::Form& form, editor::TargetState& state);
+void RunStartup(const form::Form& form);
 
 } // namespace app

@@ -4,7 +4,8 @@
 // missing, when the handlers it drives are not in the program yet.
 #include "app/color_window.h"
 #include "color/color_value.h"
-#include "form/change_depth.h"
+#include "editor/preview.h"
+#include "tests/support/change_depth.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -50,10 +51,6 @@ bool ShowLive(QWidget& w) {
     return true;
 }
 
-std::int32_t SliderColor(const form::Form& f) {
-    return ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue());
-}
-
 QString Shorten(const QString& text) {
     QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
     return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
@@ -92,7 +89,7 @@ void BM_SliderWrite(benchmark::State& state) {
         return Skip(state,
                     "slider handlers did not run: after writing 200 to sldR, " + Describe(f));
     }
-    form::ChangeDepth::resetDeepest();
+    testing::ChangeDepth::resetDeepest();
     int value = 200;
     for (auto _ : state) {
         value = value == 100 ? 200 : 100;
@@ -103,7 +100,7 @@ void BM_SliderWrite(benchmark::State& state) {
         f.shpFG->fillColor() != ColorValue(value, 0, 0)) {
         return Skip(state, "the cascade fell behind the slider: " + Describe(f));
     }
-    state.counters["change_depth"] = form::ChangeDepth::deepest();
+    state.counters["change_depth"] = testing::ChangeDepth::deepest();
     state.counters["caption_follows"] = CaptionFollowsSlider(f) ? 1 : 0;
 }
 
@@ -130,7 +127,7 @@ void BM_TypeDigit(benchmark::State& state) {
                                    " into txtR, " + Describe(f));
         }
     }
-    form::ChangeDepth::resetDeepest();
+    testing::ChangeDepth::resetDeepest();
     char digit = '2';
     for (auto _ : state) {
         digit = digit == '1' ? '2' : '1';
@@ -139,12 +136,12 @@ void BM_TypeDigit(benchmark::State& state) {
     if (f.sldR->channelValue() != digit - '0' || QApplication::focusWidget() != f.txtR) {
         return Skip(state, "the cascade fell behind the typing: " + Describe(f));
     }
-    state.counters["change_depth"] = form::ChangeDepth::deepest();
+    state.counters["change_depth"] = testing::ChangeDepth::deepest();
 }
 
 bool ShowsQuickSet(const form::Form& f, int channel, const QString& caption) {
     const std::int32_t color = ColorValue(channel, channel, channel);
-    return SliderColor(f) == color && f.txtR->text() == QString::number(channel) &&
+    return editor::SliderColor(f) == color && f.txtR->text() == QString::number(channel) &&
            f.txtRH->text() == QString::number(channel, 16).toUpper() &&
            f.shpFG->fillColor() == color && f.lblFG->caption() == caption;
 }
@@ -163,7 +160,7 @@ void BM_QuickSet(benchmark::State& state) {
     if (!ShowsQuickSet(f, 0, kBlackCaption)) {
         return Skip(state, "quick set did not run: after fraBlk, " + Describe(f));
     }
-    form::ChangeDepth::resetDeepest();
+    testing::ChangeDepth::resetDeepest();
     bool white = false;
     for (auto _ : state) {
         white = !white;
@@ -172,7 +169,7 @@ void BM_QuickSet(benchmark::State& state) {
     if (!(white ? ShowsQuickSet(f, 255, kWhiteCaption) : ShowsQuickSet(f, 0, kBlackCaption))) {
         return Skip(state, "the cascade fell behind the quick sets: " + Describe(f));
     }
-    state.counters["change_depth"] = form::ChangeDepth::deepest();
+    state.counters["change_depth"] = testing::ChangeDepth::deepest();
 }
 
 // A click as the mouse makes it: selects the button, which raises its Click.
@@ -195,10 +192,10 @@ void BM_TargetSwitch(benchmark::State& state) {
     // Editing the background, the sliders show the background's color; back on the foreground
     // they show the foreground's again.
     const auto editsBackground = [&f] {
-        return f.optBG->isChecked() && SliderColor(f) == f.shpBG->fillColor();
+        return f.optBG->isChecked() && editor::SliderColor(f) == f.shpBG->fillColor();
     };
     const auto editsForeground = [&f, foreground] {
-        return f.optFG->isChecked() && SliderColor(f) == foreground &&
+        return f.optFG->isChecked() && editor::SliderColor(f) == foreground &&
                f.shpFG->fillColor() == foreground;
     };
     ClickOption(f.optBG);
@@ -210,7 +207,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     if (!editsForeground()) {
         return Skip(state, "target switch did not run: after optFG, " + Describe(f));
     }
-    form::ChangeDepth::resetDeepest();
+    testing::ChangeDepth::resetDeepest();
     bool background = false;
     for (auto _ : state) {
         background = !background;
@@ -219,7 +216,7 @@ void BM_TargetSwitch(benchmark::State& state) {
     if (!(background ? editsBackground() : editsForeground())) {
         return Skip(state, "the cascade fell behind the switches: " + Describe(f));
     }
-    state.counters["change_depth"] = form::ChangeDepth::deepest();
+    state.counters["change_depth"] = testing::ChangeDepth::deepest();
 }
 
 // The color a grab shows in the middle of a control.
@@ -506,6 +503,7 @@ int main(int argc, char** argv) {
     }
     gDefaultHandler = qInstallMessageHandler(DropPlatformNoise);
     QApplication app(argc, argv);
+    testing::ChangeDepth::install();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }

@@ -10,6 +10,9 @@ namespace editor {
 // Red, green, blue.
 using SavedTriple = std::array<std::int16_t, 3>;
 
+// The background starts out white, as the preview shows it before it is ever edited.
+inline constexpr SavedTriple kFirstBackground{255, 255, 255};
+
 struct TargetState {
     SavedTriple savedFG{0, 0, 0};
     SavedTriple savedBG{0, 0, 0};

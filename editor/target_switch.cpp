@@ -34,14 +34,7 @@ TargetSwitch::TargetSwitch(const form::Form& form, TargetState& state)
 void TargetSwitch::backgroundClick() {
     form_.txtDecimal->writeText(QString());
     saveFields(state_.savedFG);
-    if (state_.firstBG == -1) {
-        // The background starts out white, as the preview shows it before it is ever edited.
-        form_.txtR->writeText(QStringLiteral("255"));
-        form_.txtG->writeText(QStringLiteral("255"));
-        form_.txtB->writeText(QStringLiteral("255"));
-    } else {
-        writeFields(state_.savedBG);
-    }
+    writeFields(state_.firstBG == -1 ? kFirstBackground : state_.savedBG);
     state_.firstBG = 0;
 }
 

@@ -1,6 +1,6 @@
 #include "form/caption_label.h"
 
-#include "form/twips.h"
+#include "form/qt_color.h"
 
 #include <QMouseEvent>
 

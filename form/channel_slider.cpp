@@ -1,6 +1,6 @@
 #include "form/channel_slider.h"
 
-#include "form/change_depth.h"
+#include "form/change_hook.h"
 
 namespace form {
 
@@ -17,7 +17,7 @@ ChannelSlider::ChannelSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) 
     setTracking(false);
     connect(this, &QAbstractSlider::sliderMoved, this, [this] { emit scroll(); });
     connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        ChangeDepth::Scope scope;
+        ChangeEventScope scope;
         emit change();
     });
 }

@@ -1,5 +1,6 @@
 #include "form/shape_control.h"
 
+#include "form/qt_color.h"
 #include "form/twips.h"
 
 #include <QPaintEvent>

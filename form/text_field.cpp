@@ -1,6 +1,6 @@
 #include "form/text_field.h"
 
-#include "form/change_depth.h"
+#include "form/change_hook.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -57,7 +57,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // No field limits the length of its text.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
-        ChangeDepth::Scope scope;
+        ChangeEventScope scope;
         emit change();
     });
 }

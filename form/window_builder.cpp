@@ -2,8 +2,10 @@
 
 #include "form/caption_label.h"
 #include "form/channel_slider.h"
+#include "form/flat_face_style.h"
 #include "form/frame_control.h"
 #include "form/option_button.h"
+#include "form/qt_color.h"
 #include "form/shape_control.h"
 #include "form/text_field.h"
 #include "form/twips.h"
@@ -88,6 +90,10 @@ QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
         if (control.backColor) {
             SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *control.backColor);
         }
+        // Drawn in its back color rather than in the style's shaded button color.
+        auto* style = new FlatFaceStyle;
+        style->setParent(button);
+        button->setStyle(style);
         return button;
     }
     case ControlKind::Slider:

@@ -244,7 +244,9 @@ const std::array kControls{
                 .font = kRegular975,
                 .caption = "This is what text will look like",
                 .align = TextAlign::Center,
-                .accessibleName = "Sample text"},
+                // Read by its caption, as it is seen.
+                .accessibleDescription =
+                    "Sample text in the foreground color on the background color"},
     SummaryLabel("lblBG", 2040, 21, "Summary of the background color"),
     SummaryLabel("lblFG", 960, 20, "Summary of the foreground color"),
     ControlSpec{.name = "shpFG",

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +30,8 @@ private slots:
     void namesAndRoles();
     void valuesFollowTheChannels();
     void summaryCaptionsAreReadAsTheirText();
+    void shownTextIsSpoken_data();
+    void shownTextIsSpoken();
     void pressActions_data();
     void pressActions();
 };
@@ -62,7 +65,7 @@ void AccessibilityTest::namesAndRoles_data() {
     QTest::newRow("Label10") << "Round blue up to nearest hex" << button;
     QTest::newRow("shpFG") << "Foreground preview" << int(QAccessible::Graphic);
     QTest::newRow("shpBG") << "Background preview" << int(QAccessible::Graphic);
-    QTest::newRow("lblText") << "Sample text" << int(QAccessible::StaticText);
+    QTest::newRow("lblText") << "This is what text will look like" << int(QAccessible::StaticText);
 }
 
 void AccessibilityTest::namesAndRoles() {
@@ -96,6 +99,37 @@ void AccessibilityTest::summaryCaptionsAreReadAsTheirText() {
     QCOMPARE(iface("lblBG")->text(QAccessible::Name),
              QStringLiteral("RGB ( 255, 255, 255 )\nDEC ( 16777215 )"));
     QVERIFY(!iface("lblFG")->text(QAccessible::Description).isEmpty());
+}
+
+void AccessibilityTest::shownTextIsSpoken_data() {
+    QTest::addColumn<QString>("name");
+    for (const ControlSpec& control : ControlSpecs()) {
+        // Every caption a person reads; a field's text is its value, not its name.
+        const bool shown = control.kind == ControlKind::Label ||
+                           control.kind == ControlKind::OptionButton ||
+                           control.kind == ControlKind::CommandButton;
+        if (shown) {
+            QTest::newRow(control.name) << QString::fromLatin1(control.name);
+        }
+    }
+}
+
+// What the eye reads of a control, its name contains: the words count, not their spelling, so
+// the access key's mark, case and the blanks that space out Q  u  i  t are dropped.
+void AccessibilityTest::shownTextIsSpoken() {
+    QFETCH(QString, name);
+    QWidget* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    QVERIFY(label || button);
+    const auto words = [](QString text) {
+        return text.remove(u'&').remove(QRegularExpression(QStringLiteral("\\s"))).toCaseFolded();
+    };
+    const QString shown = label ? label->text() : button->text();
+    QVERIFY(!words(shown).isEmpty());
+    const QString spoken = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    QVERIFY2(words(spoken).contains(words(shown)), qPrintable(spoken + " / " + shown));
 }
 
 void AccessibilityTest::pressActions_data() {

@@ -113,9 +113,7 @@ void FieldHandlersTest::typedValues() {
     QCOMPARE(testing::ChannelTexts(f()), texts);
     QCOMPARE(f().shpFG->fillColor(), fill);
     QCOMPARE(f().lblText->foreColor(), fill);
-    QCOMPARE(
-        ColorValue(f().sldR->channelValue(), f().sldG->channelValue(), f().sldB->channelValue()),
-        fill);
+    QCOMPARE(testing::SliderColorOf(f()), fill);
 }
 
 void FieldHandlersTest::captionOfBlueOnly() {

@@ -1,8 +1,8 @@
 // A seeded random session of a person using the whole window (typing, pasting, clicking, slider
 // keys, thumb drags, Tab), checking after every action what always holds. A failure prints the
 // seed and the actions so far in a form the replay test takes back.
-#include "form/change_depth.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/change_depth.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
 
@@ -16,6 +16,7 @@
 using namespace app;
 using namespace form;
 using color::ColorValue;
+using testing::ChangeDepth;
 
 namespace {
 
@@ -1112,8 +1113,7 @@ void RandomSessionTest::replay() {
     }
     if (checkColor) {
         const Form& f = window_->form();
-        QCOMPARE(ColorValue(f.sldR->channelValue(), f.sldG->channelValue(), f.sldB->channelValue()),
-                 color);
+        QCOMPARE(testing::SliderColorOf(f), color);
     }
 }
 

@@ -1,7 +1,7 @@
 // Switching the color being edited between Foreground and Background: what is saved from the
 // fields, what is written back into them, and what the nested field handlers recolor.
-#include "form/change_depth.h"
 #include "tests/support/cascade_recorder.h"
+#include "tests/support/change_depth.h"
 #include "tests/support/window_fixture.h"
 
 #include <QClipboard>
@@ -13,6 +13,7 @@ using namespace form;
 using color::ColorValue;
 using editor::SavedTriple;
 using testing::Caption;
+using testing::ChangeDepth;
 
 namespace {
 
@@ -96,6 +97,8 @@ private slots:
     void unusableSavedValueGivesWayToALaterChannel();
     void clickOnTheSelectedButtonRunsNothing_data();
     void clickOnTheSelectedButtonRunsNothing();
+    void clickAnywhereInTheBox_data();
+    void clickAnywhereInTheBox();
     void arrowKeysSwitchToo();
 };
 
@@ -333,6 +336,46 @@ void TargetSwitchTest::clickOnTheSelectedButtonRunsNothing() {
     QCOMPARE(Triple(state().savedFG), Triple(before.savedFG));
     QCOMPARE(Triple(state().savedBG), Triple(before.savedBG));
     QCOMPARE(state().firstBG, before.firstBG);
+}
+
+void TargetSwitchTest::clickAnywhereInTheBox_data() {
+    QTest::addColumn<bool>("background"); // the button clicked
+    QTest::addColumn<QPointF>("twips");   // where, on the window
+    QTest::addColumn<QString>("texts");   // the channel fields afterwards
+    const QString white = QStringLiteral("255|255|255|FF|FF|FF");
+    const QString black = QStringLiteral("0|0|0|0|0|0");
+    // The boxes run from 7320 to 9720 twips, far right of the captions.
+    QTest::newRow("Background at its right end") << true << QPointF(9700, 1860) << white;
+    QTest::newRow("Background at its bottom right") << true << QPointF(9700, 2025) << white;
+    QTest::newRow("Foreground at its right end") << false << QPointF(9700, 780) << black;
+    QTest::newRow("Foreground at its top right") << false << QPointF(9700, 615) << black;
+}
+
+void TargetSwitchTest::clickAnywhereInTheBox() {
+    QFETCH(bool, background);
+    QFETCH(QPointF, twips);
+    QFETCH(QString, texts);
+    OptionButton* clicked = background ? f().optBG : f().optFG;
+    OptionButton* other = background ? f().optFG : f().optBG;
+    if (!background) {
+        ClickOption(f().optBG); // so that Foreground has something to switch back from
+    }
+    const QPoint at =
+        clicked->mapFrom(window_.get(), QPoint(TwipsToPixels(twips.x()), TwipsToPixels(twips.y())));
+    QVERIFY(clicked->rect().contains(at));
+    QSignalSpy raised(clicked, &OptionButton::optionClick);
+    QSignalSpy otherRaised(other, &OptionButton::optionClick);
+
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+    QVERIFY(clicked->isChecked());
+    QVERIFY(!other->isChecked());
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(otherRaised.count(), 0);
+    QCOMPARE(testing::ChannelTexts(f()), texts);
+    // The selected one clicked there again raises nothing.
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+    QVERIFY(clicked->isChecked());
+    QCOMPARE(raised.count(), 1);
 }
 
 void TargetSwitchTest::arrowKeysSwitchToo() {

@@ -4,7 +4,9 @@
 #include "form/window_icon.h"
 #include "tests/support/window_fixture.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace app;
@@ -30,6 +32,8 @@ private slots:
     void labelLooks();
     void shapesAndLine();
     void otherControls();
+    void quitFace_data();
+    void quitFace();
     void drawingOrder();
 };
 
@@ -287,6 +291,48 @@ void WindowLayoutTest::otherControls() {
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), 255);
+    }
+}
+
+void WindowLayoutTest::quitFace_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<qreal>("scale");
+    const int plain = QStyle::State_None, hovered = QStyle::State_MouseOver,
+              focused = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    for (qreal scale : {1.0, 2.0}) {
+        const QByteArray at = " at scale " + QByteArray::number(scale);
+        QTest::newRow("not hovered" + at) << plain << scale;
+        QTest::newRow("hovered" + at) << hovered << scale;
+        QTest::newRow("with the focus" + at) << focused << scale;
+    }
+}
+
+// The button is drawn in its own back color, the one txtDecimal beside it shows, and not in
+// the style's shading of it.
+void WindowLayoutTest::quitFace() {
+    QFETCH(int, state);
+    QFETCH(qreal, scale);
+    QPushButton* quit = window_->form().cmdQuit;
+    QStyleOptionButton option;
+    option.initFrom(quit);
+    option.state =
+        (option.state & ~(QStyle::State_MouseOver | QStyle::State_HasFocus)) | QStyle::State(state);
+    option.text = quit->text();
+    QImage image(quit->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        quit->style()->drawControl(QStyle::CE_PushButton, &option, &painter, quit);
+    }
+    const int y = image.height() / 2;
+    for (int x : {image.width() / 8, image.width() * 7 / 8}) { // left and right of the caption
+        const QColor c = image.pixelColor(x, y);
+        QCOMPARE(ToColorValue(c), ColorValue(255, 224, 192));
+    }
+    // No other control draws with the button's style.
+    for (QWidget* other : window_->findChildren<QWidget*>()) {
+        QVERIFY(other == quit || other->style() == QApplication::style());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "tests/support/cascade_recorder.h"
 
-#include "form/change_depth.h"
+#include "tests/support/change_depth.h"
 
 namespace testing {
 
@@ -17,7 +17,7 @@ CascadeRecorder::CascadeRecorder(const form::Form& f) {
 }
 
 void CascadeRecorder::record(const QString& name) {
-    entries_.append(QString(form::ChangeDepth::current() - 1, u'>') + name + u' ');
+    entries_.append(QString(ChangeDepth::current() - 1, u'>') + name + u' ');
 }
 
 } // namespace testing

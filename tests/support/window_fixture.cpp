@@ -1,11 +1,14 @@
 #include "tests/support/window_fixture.h"
 
+#include "tests/support/change_depth.h"
+
 #include <QApplication>
 #include <QClipboard>
 
 namespace testing {
 
 std::unique_ptr<app::ColorWindow> OpenWindow() {
+    ChangeDepth::install();
     auto window = std::make_unique<app::ColorWindow>();
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -4,6 +4,7 @@
 
 #include "app/color_window.h"
 #include "color/color_value.h"
+#include "form/qt_color.h"
 #include "form/twips.h"
 
 #include <QString>

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A screen-reader client against the real program: through AT-SPI it finds the window, reads
 the names, roles and values of the controls, changes values through the accessible
-interfaces and reads the cascade's result back.
+interfaces and reads the cascade's result back. Real pointer clicks (xdotool) at the far end
+of the option buttons' boxes select them, as the screen reader then reads.
 
 Arguments: the program (and the grab tool, unused here). Needs DISPLAY; starts its own D-Bus
 session when none is there.
@@ -89,6 +90,11 @@ def main():
         check("option button role", pyatspi.ROLE_RADIO_BUTTON, foreground.getRole())
         check("Foreground selected", True, foreground.getState().contains(pyatspi.STATE_CHECKED))
 
+        sample = find(win, "This is what text will look like")
+        check("sample text read as its caption", pyatspi.ROLE_LABEL, sample.getRole())
+        check("sample text says what it is for",
+              "Sample text in the foreground color on the background color", sample.description)
+
         caption = find(win, "RGB ( 0, 0, 0 )\nDEC ( 0 )")
         check("foreground summary read as its caption", pyatspi.ROLE_LABEL, caption.getRole())
 
@@ -98,6 +104,22 @@ def main():
             check(f"{name}: a button", pyatspi.ROLE_PUSH_BUTTON, acc.getRole())
             action = acc.queryAction()
             check(f"{name}: one action", 1, action.nActions)
+
+        # A real click at the right end of each box (left 7320, width 2400 twips), far from
+        # circle and caption: at 9700 twips, 15 to a pixel, from the window's inner corner.
+        background = find(win, "Background")
+        geometry = subprocess.run(["xdotool", "search", "--name", TITLE, "getwindowgeometry",
+                                   "--shell"], check=True, capture_output=True, text=True).stdout
+        place = dict(line.split("=", 1) for line in geometry.split())
+        for button, other, top in ((background, foreground, 1680), (foreground, background, 600)):
+            x = int(place["X"]) + round(9700 / 15)
+            y = int(place["Y"]) + round((top + 180) / 15)
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+            settle(lambda: button.getState().contains(pyatspi.STATE_CHECKED))
+            check(f"{button.name} selected by a click at its right end", (True, False),
+                  (button.getState().contains(pyatspi.STATE_CHECKED),
+                   other.getState().contains(pyatspi.STATE_CHECKED)))
+        check("the foreground's channels back after both clicks", "0", text_of(red_dec))
 
         # A value set through the slider's accessible interface runs the whole cascade.
         green_slider.queryValue().currentValue = 128

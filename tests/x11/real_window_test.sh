@@ -2,13 +2,14 @@
 # The real program in a real X server, at scale 1, 1.25, 1.5 and 2 and at a logical DPI of
 # 192: its window is centred on the screen, grows with the scale from the described inner
 # size, and shows the start colors where they belong, with the swatches and the oval round.
+# The Quit button's face shows its own back color, hovered or not, with the focus or not.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no X server: DISPLAY is not set" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 trap stop_program EXIT
 
 failures=0
@@ -24,6 +25,15 @@ scaled() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 near() { # expected actual: within one device pixel
     local d=$(($1 - $2))
     [ "${d#-}" -le 1 ] && echo "$1" || echo "$2"
+}
+near_color() { # "R G B" "R G B": the expected color when each channel is within 2
+    local -a e=($1) a=($2)
+    local i d
+    for i in 0 1 2; do
+        d=$((${e[i]:-0} - ${a[i]:-999}))
+        [ "${d#-}" -le 2 ] || { echo "$2"; return; }
+    done
+    echo "$1"
 }
 
 # Each run: the setting, and the scale it stands for.
@@ -60,6 +70,35 @@ for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5
     check "$setting: red field" "255 0 0" "$(color_at 5)"
     check "$setting: black swatch centre" "0 0 0" "$(color_at 6)"
     check "$setting: round swatch corner shows the frame" "255 240 223" "$(color_at 7)"
+
+    # The Quit face left and right of its caption, as it opens (the focus on it), with the
+    # pointer on it, and with the focus brought back to it by the keyboard.
+    quit=()
+    for p in 252,364 429,364; do
+        quit+=("$(scaled "${p%,*}" "$scale"),$(scaled "${p#*,}" "$scale")")
+    done
+    face() {
+        local shot
+        shot=$(mktemp --suffix=.png)
+        "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${quit[@]}" |
+            awk '{print $2, $3, $4}'
+        rm -f "$shot"
+    }
+    face_check() { # what
+        local c
+        while read -r c; do
+            check "$setting: Quit face $1" "255 224 192" "$(near_color "255 224 192" "$c")"
+        done < <(face)
+    }
+    face_check "not hovered"
+    xdotool mousemove "$((WIN_X + $(scaled 340 "$scale")))" "$((WIN_Y + $(scaled 375 "$scale")))"
+    sleep 0.3
+    face_check "hovered"
+    # Off the button; with no window manager the window is given the input focus by hand.
+    xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
+    xdotool search --name "$WINDOW_TITLE" windowfocus --sync key shift+Tab Tab
+    sleep 0.3
+    face_check "with the focus"
     # Still running: nothing above made it quit.
     kill -0 "$PROGRAM_PID"
     stop_program

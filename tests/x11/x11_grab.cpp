@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: x11-grab OUT.png X Y WIDTH HEIGHT [PX,PY ...]\n");
         return 2;
     }
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, args[2].toInt(), args[3].toInt(), args[4].toInt(),
-                                         args[5].toInt())
-                            .toImage();
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt())
+            .toImage();
     if (!shot.save(args[1], "PNG")) {
         return 1;
     }
