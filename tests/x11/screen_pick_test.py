@@ -106,6 +106,9 @@ def run(setting, scale):
             settle(lambda: text_of(find(win, "Red decimal value")) == "255")
             check(f"{setting}: a pick over the program's own window", expected_views(255, 0, 0),
                   views(win))
+            # The click went to the pick, not to the field under it.
+            check(f"{setting}: the field under the click did not take the focus", False,
+                  focused(find(win, "Red decimal value")))
 
         # Esc belongs to the pick: nothing changes and the program keeps running.
         before = views(win)
