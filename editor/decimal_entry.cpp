@@ -41,7 +41,9 @@ void DecimalEntry::lostFocus() {
     // Compared as the real number the text begins with, so 16777215.5 is too large as well.
     if (const std::optional<double> leading = color::LeadingValue(text);
         leading && *leading > kLargestColor) {
-        form::ShowMessage(form_.frmRGB, QStringLiteral("value too large"));
+        if (!form::ShowMessage(form_.frmRGB, QStringLiteral("value too large"))) {
+            return; // the window, and this handler's object with it, is gone
+        }
         form_.txtDecimal->writeText(QString());
         return;
     }

@@ -13,18 +13,14 @@
 using namespace app;
 using namespace form;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     QAccessibleInterface* iface(const char* name) const {
         return QAccessible::queryAccessibleInterface(
             window_->findChild<QWidget*>(QString::fromLatin1(name)));
     }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void namesAndRoles_data();
     void namesAndRoles();

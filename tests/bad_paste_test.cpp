@@ -21,19 +21,6 @@ QString MegaDigits() {
     return QString(1'000'000, u'9');
 }
 
-// Focuses the field with a click, selects its text with Ctrl+A and pastes over it with Ctrl+V;
-// false when the click did not focus the field.
-[[nodiscard]] bool PasteOver(TextField* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-    if (!field->hasFocus()) {
-        return false;
-    }
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    return true;
-}
-
 // Leaves the field the way a person does, closing any box that leaving it opens.
 QStringList TabAway(TextField* field) {
     testing::BoxCloser closer(testing::BoxCloser::Stop::AfterFirstBox);
@@ -48,15 +35,12 @@ QString FgCaption(const QString& redText, const QString& dec) {
 
 } // namespace
 
-class BadPasteTest : public QObject {
+class BadPasteTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     void checkInvariants();
+    void prepare() override;
 
 private slots:
-    void init();
-    void cleanup();
 
     void decimalField_data();
     void decimalField();
@@ -66,15 +50,10 @@ private slots:
     void wholeColorField();
 };
 
-void BadPasteTest::init() {
-    window_ = testing::OpenWindow();
+void BadPasteTest::prepare() {
     testing::SetSliders(f(), kStartRed, kStartGreen, kStartBlue);
     QCOMPARE(testing::ChannelTexts(f()), kStartTexts);
     QCOMPARE(f().lblFG->caption(), FgCaption("10", "1971210"));
-}
-
-void BadPasteTest::cleanup() {
-    window_.reset();
 }
 
 void BadPasteTest::checkInvariants() {
@@ -129,7 +108,7 @@ void BadPasteTest::decimalField() {
     QFETCH(QString, redText);
     QFETCH(QString, redHex);
     QFETCH(QString, dec);
-    QVERIFY(PasteOver(f().txtR, pasted));
+    QVERIFY(testing::PasteOver(f().txtR, pasted));
     QCOMPARE(f().sldR->channelValue(), red);
     QCOMPARE(f().txtR->text(), redText);
     QCOMPARE(f().txtRH->text(), redHex);
@@ -186,7 +165,7 @@ void BadPasteTest::hexField() {
     QFETCH(QString, pasted);
     QFETCH(int, red);
     QFETCH(QString, redHex);
-    QVERIFY(PasteOver(f().txtRH, pasted));
+    QVERIFY(testing::PasteOver(f().txtRH, pasted));
     QCOMPARE(f().sldR->channelValue(), red);
     QCOMPARE(f().txtRH->text(), redHex);
     const QString redText = QString::number(red);
@@ -242,7 +221,7 @@ void BadPasteTest::wholeColorField() {
     QFETCH(QString, pasted);
     QFETCH(bool, tooLarge);
     QFETCH(int, color);
-    QVERIFY(PasteOver(f().txtDecimal, pasted));
+    QVERIFY(testing::PasteOver(f().txtDecimal, pasted));
     QCOMPARE(f().txtDecimal->text(), pasted);
     const QStringList boxes = TabAway(f().txtDecimal);
     QCOMPARE(testing::SliderColorOf(f()), color);

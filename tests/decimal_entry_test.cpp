@@ -1,14 +1,17 @@
 // The whole-color field driven like a user does: digits typed into it, the focus moved on by
 // Tab, Enter or a click, and the color read back from sliders, fields and preview.
+#include "tests/support/box_closer.h"
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace app;
 using namespace form;
@@ -17,66 +20,14 @@ using testing::Caption;
 
 namespace {
 
-// What the test saw of the modal box it closed.
-struct SeenMessage {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-    bool modal = false;
-    QWidget* parent = nullptr;
-};
-
-// Waits on zero-delay timers for the next modal box, records it and presses its OK button;
-// anything modal that is not a message box is closed so the test cannot hang. The timers go
-// with the closer, so none outlives the test.
-class MessageCloser : public QObject {
-public:
-    explicit MessageCloser(int tries = 1000) { look(tries); }
-    SeenMessage seen;
-
-private:
-    void look(int triesLeft) {
-        QTimer::singleShot(0, this, [this, triesLeft] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (box == nullptr) {
-                if (modal != nullptr) {
-                    modal->close();
-                } else if (triesLeft > 1) {
-                    look(triesLeft - 1);
-                }
-                return;
-            }
-            seen.shown = true;
-            seen.text = box->text();
-            seen.title = box->windowTitle();
-            seen.icon = box->icon();
-            seen.standardButtons = box->standardButtons();
-            seen.buttonCount = box->buttons().size();
-            seen.modal = box->isModal();
-            seen.parent = box->parentWidget();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                ok->click();
-            } else {
-                box->reject();
-            }
-        });
-    }
-};
-
 struct Channels {
     int r, g, b;
 };
 
 } // namespace
 
-class DecimalEntryTest : public QObject {
+class DecimalEntryTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
 
     // Into the field from Quit with Shift+Tab: Quit follows it in the tab order.
     void enterField() {
@@ -113,12 +64,9 @@ class DecimalEntryTest : public QObject {
         QCOMPARE(f().lblText->foreColor(), value);
     }
 
+    void prepare() override { testing::SetSliders(f(), 10, 20, 30); }
+
 private slots:
-    void init() {
-        window_ = testing::OpenWindow();
-        testing::SetSliders(f(), 10, 20, 30);
-    }
-    void cleanup() { window_.reset(); }
 
     void workedExamples_data();
     void workedExamples();
@@ -136,6 +84,7 @@ private slots:
     void backgroundTakesTheNumber();
     void emptyingActionWhileTheFieldHasTheFocus_data();
     void emptyingActionWhileTheFieldHasTheFocus();
+    void windowDeletedWhileTheMessageIsOpen();
 };
 
 void DecimalEntryTest::workedExamples_data() {
@@ -255,8 +204,7 @@ void DecimalEntryTest::tooLargeShowsTheMessageAndEmptiesTheField() {
     QFETCH(QString, text);
     QFETCH(bool, typed);
     QFETCH(bool, byClick);
-    MessageCloser closer;
-    const SeenMessage& seen = closer.seen;
+    testing::BoxCloser closer(testing::BoxCloser::Stop::AfterFirstBox);
     enterField();
     if (typed) {
         QTest::keyClicks(f().txtDecimal, text);
@@ -270,14 +218,16 @@ void DecimalEntryTest::tooLargeShowsTheMessageAndEmptiesTheField() {
     } else {
         QTest::keyClick(f().txtDecimal, Qt::Key_Tab);
     }
-    QVERIFY(seen.shown);
+    QCOMPARE(closer.closed().size(), 1);
+    const testing::SeenBox seen = closer.closed().front();
+    QVERIFY(seen.messageBox);
     QCOMPARE(seen.text, QStringLiteral("value too large"));
     QCOMPARE(seen.title, QString());
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.modal);
-    QCOMPARE(seen.parent, window_.get());
+    QCOMPARE(seen.parent.data(), static_cast<QWidget*>(window_.get()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(f().txtDecimal->text(), QString());
     verifyColor({10, 20, 30});
@@ -318,7 +268,7 @@ void DecimalEntryTest::unreadableTextLeavesTheColor() {
     QSignalSpy redWrites(f().txtRH, &TextField::change);
     QSignalSpy greenWrites(f().txtGH, &TextField::change);
     QSignalSpy blueWrites(f().txtBH, &TextField::change);
-    MessageCloser closer(1); // one look, on the first turn of any event loop
+    const testing::BoxCloser closer;
     if (how == "paste") {
         pasteAndLeave(text);
     } else {
@@ -349,7 +299,7 @@ void DecimalEntryTest::unreadableTextLeavesTheColor() {
     verifyColor({10, 20, 30});
     QCOMPARE(f().txtDecimal->text(), text);
     QTest::qWait(0);
-    QVERIFY(!closer.seen.shown);
+    QCOMPARE(closer.closedTexts(), QStringList());
 }
 
 void DecimalEntryTest::pastedTextWithBlanksApplies() {
@@ -425,6 +375,30 @@ void DecimalEntryTest::emptyingActionWhileTheFieldHasTheFocus() {
         QTest::keyClick(f().txtDecimal, Qt::Key_Tab);
     }
     verifyColor({r, g, b});
+}
+
+void DecimalEntryTest::windowDeletedWhileTheMessageIsOpen() {
+    // The box's owner is deleted while the box waits for the user, as Qt's own dialog tests do
+    // it: from a timer while exec() runs. Neither the box nor the handler may touch the window
+    // afterwards (the sanitizer build sees any such touch).
+    QPointer<QWidget> box;
+    std::function<void()> deleteOnceShown = [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = shown;
+            window_.reset();
+        } else {
+            QTimer::singleShot(0, deleteOnceShown);
+        }
+    };
+    enterField();
+    QTest::keyClicks(f().txtDecimal, "16777216");
+    QTimer::singleShot(0, deleteOnceShown);
+    // Raised the way the field raises it on a focus move, without Qt's own focus change on the
+    // stack, which cannot outlive its widget.
+    emit f().txtDecimal->lostFocus();
+    QVERIFY(window_ == nullptr);
+    QVERIFY(box.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(DecimalEntryTest)

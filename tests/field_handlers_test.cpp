@@ -27,14 +27,10 @@ void TypeOver(TextField* field, const QString& keys) {
 
 } // namespace
 
-class FieldHandlersTest : public QObject {
+class FieldHandlersTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void typingADigitOverTheSelectedZero();
     void draggingGreenTo128();
@@ -145,10 +141,10 @@ void FieldHandlersTest::valueAboveTheSliderRangeIsKeptAsText() {
 
 void FieldHandlersTest::allFieldsUnconvertibleKeepTheCaption() {
     // Blanks, since a field left empty becomes "0"; blanks are no strict value and stay.
-    testing::PasteOver(f().txtR, " ");
-    testing::PasteOver(f().txtG, " ");
+    QVERIFY(testing::PasteOver(f().txtR, " "));
+    QVERIFY(testing::PasteOver(f().txtG, " "));
     QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
-    testing::PasteOver(f().txtB, " ");
+    QVERIFY(testing::PasteOver(f().txtB, " "));
     QCOMPARE(f().lblFG->caption(), Caption("RGB (  ,  , 0 )", "DEC ( 0 )"));
 }
 
@@ -188,7 +184,7 @@ void FieldHandlersTest::pastedTexts() {
     QFETCH(QString, redText);
     QFETCH(QString, redHex);
     QVERIFY(f().sldR->writeValue(40));
-    testing::PasteOver(window_->findChild<TextField*>(field), pasted);
+    QVERIFY(testing::PasteOver(window_->findChild<TextField*>(field), pasted));
     QCOMPARE(f().sldR->channelValue(), red);
     QCOMPARE(f().txtR->text(), redText);
     QCOMPARE(f().txtRH->text(), field == "txtRH" && red == 40 ? pasted : redHex);

@@ -40,15 +40,11 @@ void ClickAt(TextField* field, QPoint at) {
 
 } // namespace
 
-class InputRulesTest : public QObject {
+class InputRulesTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     TextField* field(const QString& name) const { return window_->findChild<TextField*>(name); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void enteringSelectsTheWholeText_data();
     void enteringSelectsTheWholeText();
@@ -158,10 +154,22 @@ void InputRulesTest::keyFilter_data() {
     QTest::addColumn<QString>("typed"); // the key event's text
     QTest::addColumn<QString>("after"); // typed at the end of "12" (decimal) or "1F" (hex)
     QTest::addColumn<int>("returnPressed");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     const auto row = [](const char* tag, const char* name, Qt::Key key, const QString& typed,
-                        const QString& after, int returnPressed = 0) {
-        QTest::newRow(tag) << name << int(key) << typed << after << returnPressed;
+                        const QString& after, int returnPressed = 0,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::newRow(tag) << name << int(key) << typed << after << returnPressed << modifiers;
     };
+    // AltGr arrives as Ctrl+Alt on some keyboards; what it types is a character like any other.
+    const auto altGr = [&row](const char* tag, const char* name, Qt::Key key, const QString& typed,
+                              const QString& after) {
+        row(tag, name, key, typed, after, 0, Qt::ControlModifier | Qt::AltModifier);
+    };
+    altGr("decimal: AltGr brace inserts nothing", "txtR", Qt::Key_BraceLeft, "{", "12");
+    altGr("decimal: AltGr superscript two inserts nothing", "txtG", Qt::Key_twosuperior, "²", "12");
+    altGr("hex: AltGr at sign inserted as typed", "txtRH", Qt::Key_At, "@", "1F@");
+    altGr("hex: AltGr euro sign inserted as typed", "txtGH", Qt::Key_unknown, "€", "1F€");
+    altGr("hex: AltGr letter becomes uppercase", "txtBH", Qt::Key_unknown, "ł", "1FŁ");
     row("decimal: x inserts nothing", "txtR", Qt::Key_X, "x", "12");
     row("decimal: minus inserts nothing", "txtG", Qt::Key_Minus, "-", "12");
     row("decimal: point inserts nothing", "txtB", Qt::Key_Period, ".", "12");
@@ -206,6 +214,7 @@ void InputRulesTest::keyFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
     QFETCH(int, returnPressed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     TextField* target = field(name);
     const bool hex = name.endsWith(u'H');
     // Texts the fields' own handlers leave as they are, whatever is typed after them.
@@ -213,10 +222,13 @@ void InputRulesTest::keyFilter() {
     TabInto(target);
     QTest::keyClick(target, Qt::Key_End);
     QCOMPARE(target->text(), hex ? QStringLiteral("1F") : QStringLiteral("12"));
+    f().txtDecimal->writeText(QStringLiteral("123"));
     QSignalSpy returns(target, &QLineEdit::returnPressed);
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), typed, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), typed, modifiers);
     QCOMPARE(target->text(), after);
     QCOMPARE(returns.count(), returnPressed);
+    // Every typed character, kept or cancelled, went through KeyPress.
+    QCOMPARE(f().txtDecimal->text(), QString());
 }
 
 void InputRulesTest::pasteByCtrlVIsNotFiltered() {

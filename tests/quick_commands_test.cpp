@@ -10,19 +10,12 @@ using namespace app;
 using namespace form;
 using color::ColorValue;
 using testing::Caption;
+using testing::ClickOption;
+using testing::Dec;
+using testing::Rgb;
 
 namespace {
 
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-QString Rgb(int r, int g, int b) {
-    return QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b);
-}
-QString Dec(int value) {
-    return QStringLiteral("DEC ( %1 )").arg(value);
-}
 QString GrayCaption(int v) {
     return Caption(Rgb(v, v, v), Dec(ColorValue(v, v, v)));
 }
@@ -67,19 +60,10 @@ QString ButtonName(Qt::MouseButton button) {
 
 } // namespace
 
-class QuickCommandsTest : public QObject {
+class QuickCommandsTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
-    template <typename T> T* control(const QString& name) const {
-        auto* c = window_->findChild<T*>(name);
-        Q_ASSERT(c != nullptr);
-        return c;
-    }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void quickSet_data();
     void quickSet();
@@ -93,6 +77,8 @@ private slots:
     void eachLabelStepsItsChannel();
     void keyboardShortcuts_data();
     void keyboardShortcuts();
+    void releaseOutsideDoesNothing_data();
+    void releaseOutsideDoesNothing();
 };
 
 void QuickCommandsTest::quickSet_data() {
@@ -331,6 +317,38 @@ void QuickCommandsTest::keyboardShortcuts() {
     QCOMPARE(f().lblFG->caption(), Caption(Rgb(r, g, b), Dec(ColorValue(r, g, b))));
     QCOMPARE(QApplication::focusWidget(),
              focusOnRed ? static_cast<QWidget*>(f().sldR) : f().cmdQuit);
+}
+
+void QuickCommandsTest::releaseOutsideDoesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const char* frame : {"fraBlk", "fraGry", "fraWht"}) {
+        QTest::addRow("%s, left button", frame) << frame << Qt::LeftButton;
+    }
+    for (const char* label : {"Label1", "Label2", "Label3", "Label9", "Label10", "Label11"}) {
+        QTest::addRow("%s, left button", label) << label << Qt::LeftButton;
+    }
+    QTest::addRow("Label11, right button") << "Label11" << Qt::RightButton;
+}
+
+void QuickCommandsTest::releaseOutsideDoesNothing() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    testing::SetSliders(f(), 100, 100, 100);
+    f().txtDecimal->writeText(QStringLiteral("42"));
+    f().cmdQuit->setFocus(Qt::TabFocusReason);
+    const ChangeCounter changes(f());
+    auto* w = control<QWidget>(name);
+
+    // Pressed on the control, released beyond its bottom right corner: the control still gets
+    // the release, as a mouse grab gives it, but it was not clicked.
+    QTest::mousePress(w, button, {}, w->rect().center());
+    QTest::mouseRelease(w, button, {}, w->rect().bottomRight() + QPoint(6, 6));
+
+    QCOMPARE(changes.total(), 0);
+    QCOMPARE(testing::ChannelTexts(f()), GrayTexts(100));
+    QCOMPARE(f().txtDecimal->text(), QStringLiteral("42"));
+    QCOMPARE(QApplication::focusWidget(), f().cmdQuit);
 }
 
 QTEST_MAIN(QuickCommandsTest)

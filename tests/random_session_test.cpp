@@ -3,8 +3,11 @@
 // seed and the actions so far in a form the replay test takes back.
 #include "tests/support/box_closer.h"
 #include "tests/support/change_depth.h"
+#include "tests/support/session_script.h"
+#include "tests/support/session_shrink.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/window_model.h"
 
 #include <QClipboard>
 #include <QRegularExpression>
@@ -16,6 +19,7 @@
 using namespace app;
 using namespace form;
 using color::ColorValue;
+using namespace testing;
 using testing::ChangeDepth;
 
 namespace {
@@ -36,380 +40,6 @@ constexpr bool kSanitized = false;
 constexpr int kDefaultActions = kSanitized ? 2500 : 5000;
 constexpr std::array<unsigned, 8> kDefaultSeeds{1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kDeepestChangeNesting = 64;
-
-const QStringList kFields{"txtR", "txtG", "txtB", "txtRH", "txtGH", "txtBH", "txtDecimal"};
-const QStringList kSliders{"sldR", "sldG", "sldB"};
-const QStringList kClickables{"fraBlk", "fraGry", "fraWht", "optFG",   "optBG",  "Label1",
-                              "Label2", "Label3", "Label9", "Label10", "Label11"};
-const QStringList kButtons{"left", "right", "middle"};
-
-struct SliderKey {
-    const char* name;
-    Qt::Key key;
-};
-constexpr std::array kSliderKeys{
-    SliderKey{"Left", Qt::Key_Left},     SliderKey{"Right", Qt::Key_Right},
-    SliderKey{"Up", Qt::Key_Up},         SliderKey{"Down", Qt::Key_Down},
-    SliderKey{"PageUp", Qt::Key_PageUp}, SliderKey{"PageDown", Qt::Key_PageDown},
-    SliderKey{"Home", Qt::Key_Home},     SliderKey{"End", Qt::Key_End}};
-
-enum class Verb { Type, Paste, Click, Slide, Drag, Tab, Backtab };
-
-// One thing a person does. Its text form, one line, is what Format writes and Parse reads:
-//   type txtR "12a\b" [tab]                 keys typed; \b is Backspace, \r is Enter
-//   paste txtRH "&H1G" [tab] [end] [call]   over the whole text, or at its end; Ctrl+V or paste()
-//   click fraWht left 500,250               any button, at a point in thousandths of its size
-//   slide sldR PageUp [tab]                 a key on the slider, focused by its thumb or Tab
-//   drag sldG 40 130                        the thumb pressed, moved through values, released
-//   tab, backtab                            on whatever has the focus
-// Texts are quoted pieces joined by +, a piece repeated as "9"*3000; [tab] focuses by Tab
-// instead of a click.
-struct Action {
-    Verb verb = Verb::Tab;
-    QString target{};
-    QString text{};
-    QString key{}; // the button of a click, the key of a slide
-    QPoint at{};
-    QList<int> values{};
-    bool byTab = false;
-    bool atEnd = false;
-    bool byCall = false;
-    bool operator==(const Action&) const = default;
-};
-
-// ---- Text form ----
-
-QString EscapedPiece(QStringView piece) {
-    QString out(u'"');
-    for (const char32_t c : piece.toUcs4()) {
-        switch (c) {
-        case U'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case U'"':
-            out += QStringLiteral("\\\"");
-            break;
-        case U'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case U'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case U'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case U'\b':
-            out += QStringLiteral("\\b");
-            break;
-        default:
-            if (c >= 0x20 && c < 0x7F) {
-                out += QChar(static_cast<char16_t>(c));
-            } else {
-                out += QStringLiteral("\\u{%1}").arg(static_cast<uint>(c), 0, 16);
-            }
-        }
-    }
-    return out + u'"';
-}
-
-// Long runs of one character are written as repeats, so a huge number stays one short line.
-QString Quoted(const QString& text) {
-    constexpr qsizetype kShortestRun = 8;
-    QStringList pieces;
-    QString plain;
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype j = i + 1;
-        while (j < text.size() && text[j] == text[i]) {
-            ++j;
-        }
-        if (j - i >= kShortestRun && !text[i].isSurrogate()) {
-            if (!plain.isEmpty()) {
-                pieces.append(EscapedPiece(plain));
-                plain.clear();
-            }
-            pieces.append(EscapedPiece(text.mid(i, 1)) + QStringLiteral("*%1").arg(j - i));
-        } else {
-            plain += text.mid(i, j - i);
-        }
-        i = j;
-    }
-    if (!plain.isEmpty() || pieces.isEmpty()) {
-        pieces.append(EscapedPiece(plain));
-    }
-    return pieces.join(QStringLiteral(" + "));
-}
-
-QString Format(const Action& a) {
-    QString line;
-    switch (a.verb) {
-    case Verb::Type:
-        line = QStringLiteral("type %1 %2").arg(a.target, Quoted(a.text));
-        break;
-    case Verb::Paste:
-        line = QStringLiteral("paste %1 %2").arg(a.target, Quoted(a.text));
-        break;
-    case Verb::Click:
-        return QStringLiteral("click %1 %2 %3,%4").arg(a.target, a.key).arg(a.at.x()).arg(a.at.y());
-    case Verb::Slide:
-        line = QStringLiteral("slide %1 %2").arg(a.target, a.key);
-        break;
-    case Verb::Drag:
-        line = QStringLiteral("drag ") + a.target;
-        for (int v : a.values) {
-            line += QStringLiteral(" %1").arg(v);
-        }
-        return line;
-    case Verb::Tab:
-        return QStringLiteral("tab");
-    case Verb::Backtab:
-        return QStringLiteral("backtab");
-    }
-    if (a.byTab) {
-        line += QStringLiteral(" tab");
-    }
-    if (a.atEnd) {
-        line += QStringLiteral(" end");
-    }
-    if (a.byCall) {
-        line += QStringLiteral(" call");
-    }
-    return line;
-}
-
-// Reads one line of the text form; a reason on error.
-class LineReader {
-public:
-    explicit LineReader(QStringView line) : line_(line) {}
-
-    void skipBlanks() {
-        while (pos_ < line_.size() && line_[pos_] == u' ') {
-            ++pos_;
-        }
-    }
-    bool atEnd() {
-        skipBlanks();
-        return pos_ >= line_.size() || line_[pos_] == u'#';
-    }
-    QString word() {
-        skipBlanks();
-        const qsizetype start = pos_;
-        while (pos_ < line_.size() && line_[pos_] != u' ') {
-            ++pos_;
-        }
-        return line_.mid(start, pos_ - start).toString();
-    }
-    bool peek(char16_t c) {
-        skipBlanks();
-        return pos_ < line_.size() && line_[pos_] == c;
-    }
-
-    std::optional<QString> text(QString& error) {
-        QString out;
-        for (;;) {
-            std::optional<QString> piece = quotedPiece(error);
-            if (!piece) {
-                return std::nullopt;
-            }
-            int repeat = 1;
-            if (peek(u'*')) {
-                ++pos_;
-                bool ok = false;
-                repeat = word().toInt(&ok);
-                if (!ok || repeat < 0) {
-                    error = QStringLiteral("bad repeat count");
-                    return std::nullopt;
-                }
-            }
-            out += piece->repeated(repeat);
-            if (!peek(u'+')) {
-                return out;
-            }
-            ++pos_;
-        }
-    }
-
-private:
-    std::optional<QString> quotedPiece(QString& error) {
-        if (!peek(u'"')) {
-            error = QStringLiteral("a quoted text was expected");
-            return std::nullopt;
-        }
-        ++pos_;
-        QString out;
-        while (pos_ < line_.size() && line_[pos_] != u'"') {
-            QChar c = line_[pos_++];
-            if (c != u'\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= line_.size()) {
-                break;
-            }
-            c = line_[pos_++];
-            switch (c.unicode()) {
-            case u't':
-                out += u'\t';
-                break;
-            case u'n':
-                out += u'\n';
-                break;
-            case u'r':
-                out += u'\r';
-                break;
-            case u'b':
-                out += u'\b';
-                break;
-            case u'u': {
-                const qsizetype close = line_.indexOf(u'}', pos_);
-                bool ok = false;
-                const uint code = close > pos_ && line_[pos_] == u'{'
-                                      ? line_.mid(pos_ + 1, close - pos_ - 1).toUInt(&ok, 16)
-                                      : 0;
-                if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-                    error = QStringLiteral("bad \\u{...} escape");
-                    return std::nullopt;
-                }
-                const char32_t ucs4 = code;
-                out += QString::fromUcs4(&ucs4, 1);
-                pos_ = close + 1;
-                break;
-            }
-            default:
-                out += c;
-            }
-        }
-        if (pos_ >= line_.size()) {
-            error = QStringLiteral("unterminated text");
-            return std::nullopt;
-        }
-        ++pos_;
-        return out;
-    }
-
-    QStringView line_;
-    qsizetype pos_ = 0;
-};
-
-const SliderKey* FindSliderKey(const QString& name) {
-    for (const SliderKey& k : kSliderKeys) {
-        if (name == QLatin1String(k.name)) {
-            return &k;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<Action> Parse(QStringView line, QString& error) {
-    LineReader in(line);
-    Action a;
-    const QString verb = in.word();
-    const auto targetOf = [&](const QStringList& allowed) {
-        a.target = in.word();
-        if (!allowed.contains(a.target)) {
-            error = QStringLiteral("no %1 control named \"%2\"").arg(verb, a.target);
-            return false;
-        }
-        return true;
-    };
-    const auto options = [&](const QStringList& allowed) {
-        while (!in.atEnd()) {
-            const QString option = in.word();
-            if (!allowed.contains(option)) {
-                error = QStringLiteral("unknown option \"%1\"").arg(option);
-                return false;
-            }
-            a.byTab |= option == "tab";
-            a.atEnd |= option == "end";
-            a.byCall |= option == "call";
-        }
-        return true;
-    };
-    if (verb == "type" || verb == "paste") {
-        a.verb = verb == "type" ? Verb::Type : Verb::Paste;
-        if (!targetOf(kFields)) {
-            return std::nullopt;
-        }
-        std::optional<QString> text = in.text(error);
-        if (!text) {
-            return std::nullopt;
-        }
-        a.text = *text;
-        const QStringList allowed =
-            a.verb == Verb::Type ? QStringList{"tab"} : QStringList{"tab", "end", "call"};
-        if (!options(allowed)) {
-            return std::nullopt;
-        }
-    } else if (verb == "click") {
-        a.verb = Verb::Click;
-        if (!targetOf(kClickables)) {
-            return std::nullopt;
-        }
-        a.key = in.word();
-        const QStringList xy = in.word().split(u',');
-        bool okX = false, okY = false;
-        if (xy.size() == 2) {
-            a.at = QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY));
-        }
-        if (!kButtons.contains(a.key) || !okX || !okY || !in.atEnd()) {
-            error = QStringLiteral("click wants a button and x,y");
-            return std::nullopt;
-        }
-    } else if (verb == "slide") {
-        a.verb = Verb::Slide;
-        if (!targetOf(kSliders)) {
-            return std::nullopt;
-        }
-        a.key = in.word();
-        if (FindSliderKey(a.key) == nullptr) {
-            error = QStringLiteral("no slider key \"%1\"").arg(a.key);
-            return std::nullopt;
-        }
-        if (!options({"tab"})) {
-            return std::nullopt;
-        }
-    } else if (verb == "drag") {
-        a.verb = Verb::Drag;
-        if (!targetOf(kSliders)) {
-            return std::nullopt;
-        }
-        while (!in.atEnd()) {
-            bool ok = false;
-            a.values.append(in.word().toInt(&ok));
-            if (!ok) {
-                error = QStringLiteral("drag wants whole numbers");
-                return std::nullopt;
-            }
-        }
-        if (a.values.isEmpty()) {
-            error = QStringLiteral("drag wants at least one value");
-            return std::nullopt;
-        }
-    } else if ((verb == "tab" || verb == "backtab") && in.atEnd()) {
-        a.verb = verb == "tab" ? Verb::Tab : Verb::Backtab;
-    } else {
-        error = QStringLiteral("cannot read \"%1\"").arg(line);
-        return std::nullopt;
-    }
-    return a;
-}
-
-// One action a line; blank lines and lines starting with # are skipped.
-QList<Action> ParseScript(QStringView script, QString& error) {
-    QList<Action> actions;
-    for (QStringView line : script.split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        std::optional<Action> a = Parse(line, error);
-        if (!a) {
-            error = QStringLiteral("%1: %2").arg(line, error);
-            return {};
-        }
-        actions.append(*a);
-    }
-    return actions;
-}
 
 // ---- Generator ----
 
@@ -667,15 +297,63 @@ QPoint PointFor(const QSlider* slider, int value) {
     return QPoint(p0.x() + qRound((p1.x() - p0.x()) * value / 255.0), p0.y());
 }
 
+int Clamped(int value) {
+    return std::clamp(value, 0, 255);
+}
+
+// Where a slider key takes the thumb: one for the arrows, a page of 16, or an end.
+int AfterSliderKey(Qt::Key key, int value) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return Clamped(value - 1);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return Clamped(value + 1);
+    case Qt::Key_PageUp:
+        return Clamped(value + 16);
+    case Qt::Key_PageDown:
+        return Clamped(value - 16);
+    case Qt::Key_Home:
+        return 0;
+    default:
+        return 255;
+    }
+}
+
+int QuickSetValue(const QString& frame) {
+    return frame == "fraBlk" ? 0 : frame == "fraGry" ? 128 : 255;
+}
+
+struct StepLabel {
+    const char* name;
+    int channel;
+    bool up;
+};
+constexpr std::array kStepLabels{StepLabel{"Label1", 0, false}, StepLabel{"Label3", 1, false},
+                                 StepLabel{"Label2", 2, false}, StepLabel{"Label11", 0, true},
+                                 StepLabel{"Label9", 1, true},  StepLabel{"Label10", 2, true}};
+
 struct Outcome {
-    QString failure;   // empty when every invariant held
+    QString failure;   // empty when every invariant held and the window matched the model
     QStringList boxes; // the texts of the modal boxes the action opened
     bool moved = false;
 };
 
+// Runs actions on the window and steps the model with what each delivers, in the same order:
+// focus moves as the platform makes them, then keys, clicks and thumb moves.
 class Runner {
 public:
-    explicit Runner(ColorWindow& window) : window_(window), f_(window.form()) {}
+    explicit Runner(ColorWindow& window) : window_(window), f_(window.form()) {
+        QObject::connect(qApp, &QApplication::focusChanged, &guard_,
+                         [this](QWidget* old, QWidget* now) {
+                             // Moves to or from a message box are no moves inside the window.
+                             if (old != nullptr && now != nullptr && old->window() == &window_ &&
+                                 now->window() == &window_) {
+                                 focusMoves_.append(now->objectName());
+                             }
+                         });
+    }
 
     Outcome run(const Action& a) {
         const std::array<int, 3> before = channels();
@@ -686,20 +364,30 @@ public:
             outcome.failure = act(a);
             // The action is over once the event loop has run what it posted.
             QCoreApplication::processEvents();
+            applyFocusMoves();
             outcome.boxes = closer.closedTexts();
         }
         if (outcome.failure.isEmpty()) {
-            outcome.failure = check(before);
+            outcome.failure = check(outcome.boxes);
         }
         outcome.moved = channels() != before;
         return outcome;
     }
+
+    // Where the window and the model part, before any action.
+    QString checkStart() { return compareWithModel(); }
 
 private:
     QWidget* widget(const QString& name) const { return window_.findChild<QWidget*>(name); }
 
     std::array<int, 3> channels() const {
         return {f_.sldR->channelValue(), f_.sldG->channelValue(), f_.sldB->channelValue()};
+    }
+
+    void applyFocusMoves() {
+        for (const QString& to : std::exchange(focusMoves_, {})) {
+            model_.focusMoved(to);
+        }
     }
 
     // Where the keys go: the focused widget, or the window when nothing has the focus.
@@ -709,10 +397,30 @@ private:
     }
 
     void focusByClick(QWidget* w) {
-        const QPoint at = qobject_cast<QSlider*>(w) != nullptr
-                              ? testing::ThumbCentre(static_cast<QSlider*>(w))
-                              : w->rect().center();
-        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        auto* slider = qobject_cast<QSlider*>(w);
+        if (slider == nullptr) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            return;
+        }
+        const QPoint at = testing::ThumbCentre(slider);
+        pressThumb(slider, at);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+    }
+
+    // Presses where the thumb is. The focus move the press makes may move the thumb away from
+    // under the pointer (the platform's hit test tells); the press then hits the groove: one
+    // page towards the pointer, and nothing to drag. True when the thumb was taken.
+    bool pressThumb(QSlider* slider, QPoint at) {
+        const int channel = static_cast<int>(kSliders.indexOf(slider->objectName()));
+        const int underPointer = model_.sliders[channel];
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        applyFocusMoves();
+        if (slider->isSliderDown()) {
+            return true;
+        }
+        const int now = model_.sliders[channel];
+        model_.sliderKey(channel, Clamped(now + (underPointer > now ? 16 : -16)));
+        return false;
     }
 
     void focusByTab(QWidget* w) {
@@ -731,21 +439,25 @@ private:
             }
             byTab ? focusByTab(w) : focusByClick(w);
         }
+        applyFocusMoves();
         return w->hasFocus() ? QString()
                              : QStringLiteral("%1 could not be focused by %2")
                                    .arg(w->objectName(), byTab ? "Tab" : "a click");
     }
 
     // One key for each character; a surrogate pair is one key, as a keyboard sends it.
-    static void typeKeys(QWidget* w, const QString& keys) {
+    void typeKeys(QWidget* w, const QString& keys) {
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            if (keys[i].isHighSurrogate() && i + 1 < keys.size() && keys[i + 1].isLowSurrogate()) {
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, keys.mid(i, 2),
-                                    Qt::NoModifier);
+            const bool pair =
+                keys[i].isHighSurrogate() && i + 1 < keys.size() && keys[i + 1].isLowSurrogate();
+            const QString key = keys.mid(i, pair ? 2 : 1);
+            if (pair) {
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, key, Qt::NoModifier);
                 ++i;
             } else {
-                typeKey(w, keys[i]);
+                typeKey(w, key.front());
             }
+            model_.typed(w->objectName(), key);
         }
     }
 
@@ -760,6 +472,35 @@ private:
             QTest::keyClick(w, Qt::Key_Space);
         } else {
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void click(const Action& a) {
+        QWidget* w = widget(a.target);
+        const Qt::MouseButton button = a.key == "left"    ? Qt::LeftButton
+                                       : a.key == "right" ? Qt::RightButton
+                                                          : Qt::MiddleButton;
+        const QPoint at(a.at.x() * w->width() / 1000, a.at.y() * w->height() / 1000);
+        auto* option = qobject_cast<QAbstractButton*>(w);
+        const bool wasSelected = option != nullptr && option->isChecked();
+        QTest::mouseClick(w, button, {}, at);
+        if (option != nullptr) {
+            // The press may have moved the focus; the option is selected on the release, when
+            // the click landed on its circle or caption.
+            applyFocusMoves();
+            if (!wasSelected && option->isChecked()) {
+                model_.optionSelected(a.target == "optFG");
+            }
+        } else if (a.target.startsWith(u'f')) {
+            if (button == Qt::LeftButton) {
+                model_.frameClicked(QuickSetValue(a.target));
+            }
+        } else {
+            for (const StepLabel& label : kStepLabels) {
+                if (a.target == QLatin1String(label.name)) {
+                    model_.stepLabelReleased(label.channel, label.up);
+                }
+            }
         }
     }
 
@@ -786,37 +527,42 @@ private:
             } else {
                 QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
             }
+            model_.pasted(a.target, a.text, a.atEnd);
             return {};
         }
-        case Verb::Click: {
-            QWidget* w = widget(a.target);
-            const Qt::MouseButton button = a.key == "left"    ? Qt::LeftButton
-                                           : a.key == "right" ? Qt::RightButton
-                                                              : Qt::MiddleButton;
-            const QPoint at(a.at.x() * w->width() / 1000, a.at.y() * w->height() / 1000);
-            QTest::mouseClick(w, button, {}, at);
+        case Verb::Click:
+            click(a);
             return {};
-        }
         case Verb::Slide: {
             QWidget* slider = widget(a.target);
             if (QString failure = focus(slider, a.byTab); !failure.isEmpty()) {
                 return failure;
             }
-            QTest::keyClick(slider, FindSliderKey(a.key)->key);
+            const Qt::Key key = FindSliderKey(a.key)->key;
+            QTest::keyClick(slider, key);
+            const int channel = static_cast<int>(kSliders.indexOf(a.target));
+            model_.sliderKey(channel, AfterSliderKey(key, model_.sliders[channel]));
             return {};
         }
         case Verb::Drag: {
             auto* slider = static_cast<QSlider*>(widget(a.target));
+            const int channel = static_cast<int>(kSliders.indexOf(a.target));
             const QPoint start = testing::ThumbCentre(slider);
-            QTest::mousePress(slider, Qt::LeftButton, {}, start);
+            if (!pressThumb(slider, start)) {
+                QTest::mouseRelease(slider, Qt::LeftButton, {}, start);
+                return {};
+            }
+            const int atPress = model_.sliders[channel];
             // The grab point keeps its offset from the thumb's centre while dragging.
             const QPoint grab = start - PointFor(slider, slider->sliderPosition());
             QPoint last = start;
             for (int v : a.values) {
                 last = PointFor(slider, v) + grab;
                 QTest::mouseMove(slider, last);
+                model_.sliderMoved(channel, Clamped(v));
             }
             QTest::mouseRelease(slider, Qt::LeftButton, {}, last);
+            model_.sliderReleased(channel, atPress);
             return {};
         }
         case Verb::Tab:
@@ -829,7 +575,7 @@ private:
         return {};
     }
 
-    QString check(const std::array<int, 3>& before) const {
+    QString check(const QStringList& boxes) {
         for (const ChannelSlider* s : {f_.sldR, f_.sldG, f_.sldB}) {
             if (s->value() < 0 || s->value() > 255 || s->channelValue() < 0 ||
                 s->channelValue() > 255) {
@@ -854,26 +600,73 @@ private:
         if (!window_.isVisible()) {
             return QStringLiteral("the window closed");
         }
-        const std::array<int, 3> after = channels();
-        if (after != before) {
-            const bool fg = f_.optFG->isChecked();
-            const ShapeControl* preview = fg ? f_.shpFG : f_.shpBG;
-            const std::int32_t expected = ColorValue(after[0], after[1], after[2]);
-            if (preview->fillColor() != expected) {
-                return QStringLiteral("%1 shows %2 but the sliders are %3, %4, %5 (%6)")
-                    .arg(preview->objectName())
-                    .arg(preview->fillColor())
-                    .arg(after[0])
-                    .arg(after[1])
-                    .arg(after[2])
-                    .arg(expected);
+        const QStringList expectedBoxes = model_.boxes.mid(boxesSeen_);
+        boxesSeen_ = model_.boxes.size();
+        if (boxes != expectedBoxes) {
+            return QStringLiteral("boxes shown: [%1], expected [%2]")
+                .arg(boxes.join(u'|'), expectedBoxes.join(u'|'));
+        }
+        return compareWithModel();
+    }
+
+    // The first view in which the window differs from the model, as "what: shown, expected".
+    QString compareWithModel() const {
+        const auto differs = [](const char* what, const auto& shown, const auto& expected) {
+            QString s, e;
+            QDebug(&s).noquote() << shown;
+            QDebug(&e).noquote() << expected;
+            const QString lineBreak = QStringLiteral("\r\n"), slash = QStringLiteral(" / ");
+            return QStringLiteral("%1 shows %2, the model expects %3")
+                .arg(what, s.replace(lineBreak, slash), e.replace(lineBreak, slash));
+        };
+        const std::array<int, 3> sliders = channels();
+        if (sliders != model_.sliders) {
+            return differs("the sliders", QList<int>(sliders.begin(), sliders.end()),
+                           QList<int>(model_.sliders.begin(), model_.sliders.end()));
+        }
+        const QList<TextField*> fields{f_.txtR, f_.txtG, f_.txtB, f_.txtRH, f_.txtGH, f_.txtBH};
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (fields[i]->text() != model_.fields[static_cast<std::size_t>(i)]) {
+                return differs(qPrintable(fields[i]->objectName()), fields[i]->text(),
+                               model_.fields[static_cast<std::size_t>(i)]);
             }
+        }
+        if (f_.txtDecimal->text() != model_.decimal) {
+            return differs("txtDecimal", f_.txtDecimal->text(), model_.decimal);
+        }
+        if (f_.optFG->isChecked() != model_.foreground ||
+            f_.optBG->isChecked() == model_.foreground) {
+            return differs("optFG", f_.optFG->isChecked(), model_.foreground);
+        }
+        if (f_.shpFG->fillColor() != model_.shpFG) {
+            return differs("shpFG", f_.shpFG->fillColor(), model_.shpFG);
+        }
+        if (f_.lblText->foreColor() != model_.lblText) {
+            return differs("lblText", f_.lblText->foreColor(), model_.lblText);
+        }
+        if (f_.shpBG->fillColor() != model_.shpBG) {
+            return differs("shpBG", f_.shpBG->fillColor(), model_.shpBG);
+        }
+        if (f_.lblFG->caption() != model_.lblFG) {
+            return differs("lblFG", f_.lblFG->caption(), model_.lblFG);
+        }
+        if (f_.lblBG->caption() != model_.lblBG) {
+            return differs("lblBG", f_.lblBG->caption(), model_.lblBG);
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->window() == &window_ &&
+            focus->objectName() != model_.focus) {
+            return differs("the focus", focus->objectName(), model_.focus);
         }
         return {};
     }
 
     ColorWindow& window_;
     const Form& f_;
+    testing::WindowModel model_;
+    QStringList focusMoves_;
+    qsizetype boxesSeen_ = 0;
+    QObject guard_; // ends the focus connection with the runner
 };
 
 struct RunResult {
@@ -884,10 +677,15 @@ struct RunResult {
     int boxes = 0;     // modal boxes closed
 };
 
-// Runs the actions in order, checking the invariants after each, up to the first failure.
+// Runs the actions in order, checking the invariants and the model after each, up to the
+// first failure.
 RunResult RunActions(ColorWindow& window, const QList<Action>& actions) {
     Runner runner(window);
     RunResult result;
+    if (QString failure = runner.checkStart(); !failure.isEmpty()) {
+        result.failure = QStringLiteral("at start: ") + failure;
+        return result;
+    }
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Outcome outcome = runner.run(actions[i]);
         QString line = Format(actions[i]);
@@ -906,31 +704,6 @@ RunResult RunActions(ColorWindow& window, const QList<Action>& actions) {
     return result;
 }
 
-// The failure without its numbers, to tell whether a shorter script still fails the same way.
-QString KindOf(const QString& failure) {
-    return QString(failure).remove(QRegularExpression(QStringLiteral("[0-9]+")));
-}
-
-// Drops runs of actions while the script still fails the same way, halving the run length,
-// each try on a fresh window and within a fixed number of tries.
-QList<Action> Shrink(QList<Action> actions, const QString& failure) {
-    int tries = 200;
-    for (qsizetype run = actions.size() / 2; run >= 1 && tries > 0; run /= 2) {
-        for (qsizetype start = 0; start < actions.size() && tries > 0; --tries) {
-            QList<Action> shorter = actions;
-            shorter.remove(start, std::min(run, actions.size() - start));
-            const std::unique_ptr<ColorWindow> window = testing::OpenWindow();
-            const RunResult result = RunActions(*window, shorter);
-            if (!result.failure.isEmpty() && KindOf(result.failure) == KindOf(failure)) {
-                actions = shorter.mid(0, result.failedAt + 1);
-            } else {
-                start += run;
-            }
-        }
-    }
-    return actions;
-}
-
 // Prints what failed, the actions so far as a replayable script, and a shorter script that
 // fails the same way; gives the one-line failure.
 QString Report(const QString& heading, const QList<Action>& actions, const RunResult& result) {
@@ -940,7 +713,12 @@ QString Report(const QString& heading, const QList<Action>& actions, const RunRe
                                 .arg(Format(actions[result.failedAt]), result.failure);
     qInfo().noquote() << failure;
     qInfo().noquote() << "replay:\n" + result.lines.join(u'\n');
-    const QList<Action> shorter = Shrink(actions.mid(0, result.failedAt + 1), result.failure);
+    const QList<Action> shorter = testing::Shrink(
+        actions.mid(0, result.failedAt + 1), result.failure, [](const QList<Action>& script) {
+            const std::unique_ptr<ColorWindow> window = testing::OpenWindow();
+            const RunResult run = RunActions(*window, script);
+            return testing::ScriptRun{run.failure, run.failedAt};
+        });
     QStringList lines;
     for (const Action& a : shorter) {
         lines.append(Format(a));
@@ -991,15 +769,12 @@ void DropBoxSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-class RandomSessionTest : public QObject {
+class RandomSessionTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
 
 private slots:
     void initTestCase() { gQtTestHandler = qInstallMessageHandler(DropBoxSizeHintWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(gQtTestHandler); }
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void textFormRoundTrips();
     void malformedLinesAreRefused_data();

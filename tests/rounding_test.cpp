@@ -4,9 +4,6 @@
 #include <QTest>
 #include <limits>
 
-using color::Round16;
-using color::Round32;
-
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -18,22 +15,22 @@ class RoundingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void round32_data();
-    void round32();
-    void round16_data();
-    void round16();
+    void round_data();
+    void round();
 };
 
-void RoundingTest::round32_data() {
+void RoundingTest::round_data() {
+    QTest::addColumn<int>("width"); // 16 or 32 bits
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("expected");
 
-    const auto row = [](const char* tag, double x, int expected) {
-        QTest::newRow(tag) << x << true << expected;
+    int width = 32;
+    const auto row = [&width](const char* tag, double x, int expected) {
+        QTest::addRow("%d-bit: %s", width, tag) << width << x << true << expected;
     };
-    const auto fails = [](const char* tag, double x) {
-        QTest::newRow(tag) << x << false << 0;
+    const auto fails = [&width](const char* tag, double x) {
+        QTest::addRow("%d-bit: %s", width, tag) << width << x << false << 0;
     };
 
     row("2.5 ties to even 2", 2.5, 2);
@@ -63,32 +60,8 @@ void RoundingTest::round32_data() {
     fails("not a number", kNan);
     fails("infinity", kInf);
     fails("minus infinity", -kInf);
-}
 
-void RoundingTest::round32() {
-    QFETCH(double, x);
-    QFETCH(bool, ok);
-    QFETCH(int, expected);
-
-    const std::optional<std::int32_t> value = Round32(x);
-    QCOMPARE(value.has_value(), ok);
-    if (ok) {
-        QCOMPARE(*value, expected);
-    }
-}
-
-void RoundingTest::round16_data() {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<int>("expected");
-
-    const auto row = [](const char* tag, double x, int expected) {
-        QTest::newRow(tag) << x << true << expected;
-    };
-    const auto fails = [](const char* tag, double x) {
-        QTest::newRow(tag) << x << false << 0;
-    };
-
+    width = 16;
     row("2.5 ties to even 2", 2.5, 2);
     row("3.5 ties to even 4", 3.5, 4);
     row("-2.5 ties to even -2", -2.5, -2);
@@ -106,15 +79,17 @@ void RoundingTest::round16_data() {
     fails("minus infinity", -kInf);
 }
 
-void RoundingTest::round16() {
+void RoundingTest::round() {
+    QFETCH(int, width);
     QFETCH(double, x);
     QFETCH(bool, ok);
     QFETCH(int, expected);
 
-    const std::optional<std::int16_t> value = Round16(x);
+    const std::optional<int> value =
+        width == 16 ? std::optional<int>(color::Round16(x)) : std::optional<int>(color::Round32(x));
     QCOMPARE(value.has_value(), ok);
     if (ok) {
-        QCOMPARE(int(*value), expected);
+        QCOMPARE(*value, expected);
     }
 }
 

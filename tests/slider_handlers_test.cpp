@@ -10,14 +10,10 @@ using namespace app;
 using namespace form;
 using color::ColorValue;
 
-class SliderHandlersTest : public QObject {
+class SliderHandlersTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void writeRaisesChangeNotScroll();
     void writeOfTheCurrentValueRaisesNothing();

@@ -14,13 +14,11 @@ using color::ColorValue;
 using editor::SavedTriple;
 using testing::Caption;
 using testing::ChangeDepth;
+using testing::ClickOption;
+using testing::Dec;
+using testing::Rgb;
 
 namespace {
-
-// Near the button's circle, where a click surely lands on the button.
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 QString Triple(const SavedTriple& t) {
     return QStringLiteral("%1,%2,%3").arg(t[0]).arg(t[1]).arg(t[2]);
@@ -70,24 +68,13 @@ public:
     QStringList steps;
 };
 
-QString Rgb(int r, int g, int b) {
-    return QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b);
-}
-QString Dec(int value) {
-    return QStringLiteral("DEC ( %1 )").arg(value);
-}
-
 } // namespace
 
-class TargetSwitchTest : public QObject {
+class TargetSwitchTest : public testing::WindowTest {
     Q_OBJECT
-    std::unique_ptr<ColorWindow> window_;
-    const Form& f() const { return window_->form(); }
     const editor::TargetState& state() const { return window_->targetState(); }
 
 private slots:
-    void init() { window_ = testing::OpenWindow(); }
-    void cleanup() { window_.reset(); }
 
     void twoSwitchesThereAndBack();
     void switchWithNothingToChange_data();
@@ -282,7 +269,7 @@ void TargetSwitchTest::savedValues() {
         ClickOption(f().optBG);
         QVERIFY(f().sldR->writeValue(7));
     }
-    testing::PasteOver(f().txtR, text);
+    QVERIFY(testing::PasteOver(f().txtR, text));
     QCOMPARE(f().txtR->text(), text);
 
     ClickOption(background ? f().optFG : f().optBG);
@@ -294,7 +281,7 @@ void TargetSwitchTest::savedValues() {
 }
 
 void TargetSwitchTest::unusableSavedValueGivesWayToALaterChannel() {
-    testing::PasteOver(f().txtR, QStringLiteral("99999"));
+    QVERIFY(testing::PasteOver(f().txtR, QStringLiteral("99999")));
     QCOMPARE(f().sldR->channelValue(), 0);
     ClickOption(f().optBG);
     QCOMPARE(Triple(state().savedFG), QStringLiteral("32767,0,0"));

@@ -16,7 +16,7 @@ struct BoxCloserState {
     bool armed = true;
     BoxCloser::Stop stop = BoxCloser::Stop::AtDeadline;
     QDeadlineTimer deadline;
-    QStringList closed;
+    QList<SeenBox> closed;
     // The window to make active again after a box: the box's parent's, else the one that was
     // active when the closer started.
     QPointer<QWidget> owner;
@@ -67,11 +67,20 @@ void HandBackActivation(QWidget* owner) {
     }
 }
 
-QString TextOf(QWidget* modal) {
+SeenBox Describe(QWidget* modal) {
+    SeenBox seen;
+    seen.title = modal->windowTitle();
+    seen.text = seen.title;
+    seen.modal = modal->isModal();
+    seen.parent = modal->parentWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        return box->text();
+        seen.messageBox = true;
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.standardButtons = box->standardButtons();
+        seen.buttonCount = box->buttons().size();
     }
-    return modal->windowTitle();
+    return seen;
 }
 
 void Look(const std::weak_ptr<detail::BoxCloserState>& weak) {
@@ -83,7 +92,7 @@ void Look(const std::weak_ptr<detail::BoxCloserState>& weak) {
         if (modal != shared->current) {
             shared->current = modal;
             shared->attempts = 0;
-            shared->closed.append(TextOf(modal));
+            shared->closed.append(Describe(modal));
             if (modal->parentWidget() != nullptr) {
                 shared->owner = modal->parentWidget()->window();
             }
@@ -126,8 +135,16 @@ BoxCloser::~BoxCloser() {
     }
 }
 
-QStringList BoxCloser::closedTexts() const {
+QList<SeenBox> BoxCloser::closed() const {
     return state_->closed;
+}
+
+QStringList BoxCloser::closedTexts() const {
+    QStringList texts;
+    for (const SeenBox& box : state_->closed) {
+        texts.append(box.text);
+    }
+    return texts;
 }
 
 } // namespace testing

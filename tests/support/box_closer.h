@@ -4,6 +4,8 @@
 // made active again afterwards, as a window manager would.
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -14,6 +16,18 @@ namespace testing {
 namespace detail {
 struct BoxCloserState;
 } // namespace detail
+
+// What a closed box looked like when it was found.
+struct SeenBox {
+    QString text; // a message box's text, else the window title
+    QString title;
+    bool messageBox = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+    bool modal = false;
+    QPointer<QWidget> parent;
+};
 
 class BoxCloser {
 public:
@@ -27,7 +41,8 @@ public:
     BoxCloser(const BoxCloser&) = delete;
     BoxCloser& operator=(const BoxCloser&) = delete;
 
-    // The texts of the boxes closed so far, in order.
+    // The boxes closed so far, in order, and just their texts.
+    QList<SeenBox> closed() const;
     QStringList closedTexts() const;
 
 private:

@@ -18,6 +18,15 @@ std::unique_ptr<app::ColorWindow> OpenWindow() {
     return window;
 }
 
+void WindowTest::init() {
+    window_ = OpenWindow();
+    prepare();
+}
+
+void WindowTest::cleanup() {
+    window_.reset();
+}
+
 std::int32_t BackColorOf(const QWidget* w) {
     return form::ToColorValue(w->palette().color(w->backgroundRole()));
 }
@@ -28,6 +37,18 @@ std::int32_t TextColorOf(const QWidget* w) {
 
 QString Caption(const QString& rgbLine, const QString& decLine) {
     return rgbLine + QStringLiteral("\r\n") + decLine;
+}
+
+QString Rgb(int r, int g, int b) {
+    return QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b);
+}
+
+QString Dec(int value) {
+    return QStringLiteral("DEC ( %1 )").arg(value);
+}
+
+void ClickOption(form::OptionButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
 void SetSliders(const form::Form& f, int r, int g, int b) {
@@ -41,11 +62,15 @@ std::int32_t SliderColorOf(const form::Form& f) {
                              f.sldB->channelValue());
 }
 
-void PasteOver(form::TextField* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
+bool PasteOver(form::TextField* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    if (!field->hasFocus()) {
+        return false;
+    }
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(text);
-    field->paste();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    return true;
 }
 
 QString ChannelTexts(const form::Form& f) {

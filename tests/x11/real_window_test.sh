@@ -2,6 +2,8 @@
 # The real program in a real X server, at scale 1, 1.25, 1.5 and 2 and at a logical DPI of
 # 192: its window is centred on the screen, grows with the scale from the described inner
 # size, and shows the start colors where they belong, with the swatches and the oval round.
+# Then, at scale 1, the preview is read back off the screen after each kind of change made with
+# real mouse and keys (xdotool): a quick set, a typed whole color, a drag, a target switch.
 # The Quit button's face shows its own back color, hovered or not, with the focus or not.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
@@ -103,4 +105,49 @@ for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5
     kill -0 "$PROGRAM_PID"
     stop_program
 done
+
+# Colors "R G B" on screen at logical points "x,y" of the window at scale 1, one a line.
+screen_colors() {
+    local shot out
+    shot=$(mktemp --suffix=.png)
+    out=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$@")
+    rm -f "$shot"
+    awk '{print $2, $3, $4}' <<<"$out"
+}
+# Moves the pointer to a logical point of the window.
+point_at() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
+click_at() {
+    point_at "$1" "$2"
+    xdotool click 1
+}
+# The oval's centre and a point of the rounded rectangle beside it, after the change has been
+# painted.
+preview_after() { # what oval rectangle
+    sleep 0.3
+    local colors
+    colors=$(screen_colors 339,118 232,100)
+    check "$1: oval" "$2" "$(sed -n 1p <<<"$colors")"
+    check "$1: rounded rectangle" "$3" "$(sed -n 2p <<<"$colors")"
+}
+
+start_program "$program"
+click_at 600 326 # the white swatch
+preview_after "white swatch clicked" "255 255 255" "255 255 255"
+click_at 136 161 # into the whole-color field
+xdotool type --delay 20 65280
+xdotool key Return
+preview_after "65280 typed and Enter" "0 255 0" "255 255 255"
+# The red thumb, at 0, dragged past the right end of its slider.
+point_at 72 216
+xdotool mousedown 1
+for x in 200 400 640; do
+    point_at "$x" 216
+done
+xdotool mouseup 1
+preview_after "red dragged to 255" "255 255 0" "255 255 255"
+click_at 496 124 # Background
+click_at 66 326  # the black swatch
+preview_after "Background, then the black swatch" "255 255 0" "0 0 0"
+kill -0 "$PROGRAM_PID"
+stop_program
 [ "$failures" -eq 0 ]

@@ -1,0 +1,31 @@
+// The program's command line, read with QCommandLineParser beside Qt's own options
+// (-platform, -style ...). With no arguments it asks for nothing and the window opens as always.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+// Exit codes of a run the command line ends.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitBadCommandLine = 2;
+
+// What the command line asks the program to do.
+struct CommandLineRequest {
+    // Set when the program ends at once with this code and without a window (--help,
+    // --version, a bad option); what it had to say is written already.
+    std::optional<int> exit_code;
+};
+
+// Reads main's arguments before any application object exists, so that --help, --version and
+// a bad value need no window system. Returns nothing when it meets an option it does not know:
+// that may be one of Qt's own, so ReadCommandLine reads the arguments again once QApplication
+// has taken Qt's away.
+std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv);
+
+// Reads the arguments QApplication left (QCoreApplication::arguments()); an option unknown
+// now is a mistake.
+CommandLineRequest ReadCommandLine(const QStringList& arguments);
+
+} // namespace app

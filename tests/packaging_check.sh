@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The build as the desktop, a software center, man and Debian see it: the metainfo and the
+# desktop entry pass their validators, the man page renders without a warning, and the Debian
+# package made from the build holds every installed file, depends on what the program links,
+# installs, and runs.
+# Arguments: the build folder, the program in it and the application id.
+set -euo pipefail
+build=$1
+program=$2
+id=$3
+here=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(mktemp -d)
+cleanup() { rm -rf "$scratch"; }
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+version_line=$("$program" --version)
+version=${version_line#rgb-color-selection }
+
+appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$build/packaging/$id.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+
+report=$(desktop-file-validate "$here/packaging/$id.desktop" 2>&1) ||
+    fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+echo "ok: desktop entry"
+
+page=$build/packaging/rgb-color-selection.1.gz
+MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$scratch/man.txt" 2>"$scratch/man.err" ||
+    fail "man -l: $(cat "$scratch/man.err")"
+[ ! -s "$scratch/man.err" ] || fail "man page warnings: $(cat "$scratch/man.err")"
+for text in --help --version --foreground --color --background --print --contrast "EXIT STATUS" \
+    "rgb-color-selection $version"; do
+    grep -q -e "$text" "$scratch/man.txt" || fail "the man page does not show $text"
+done
+echo "ok: man page"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" ||
+    fail "cpack: $(cat "$scratch/cpack.log")"
+deb=$(echo "$scratch"/deb/*.deb)
+[ -f "$deb" ] || fail "cpack made no .deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = rgb-color-selection ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
+[ "$(field Section)" = graphics ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "Architecture: $(field Architecture)"
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+done
+echo "ok: control fields"
+
+# The package holds the files the desktop looks for, and exactly what cmake --install puts.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/deb.txt"
+for f in bin/rgb-color-selection share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/man/man1/rgb-color-selection.1.gz share/icons/hicolor/scalable/apps/$id.svg \
+    share/doc/rgb-color-selection/copyright; do
+    grep -qxF "$f" "$scratch/deb.txt" || fail "the package lacks $f"
+done
+for size in 16 32 48 64 128 256; do
+    grep -qxF "share/icons/hicolor/${size}x${size}/apps/$id.png" "$scratch/deb.txt" ||
+        fail "the package lacks the $size px icon"
+done
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+(cd "$scratch/prefix" && find . ! -type d | sed 's|^\./||' | sort) >"$scratch/installed.txt"
+diff -u "$scratch/installed.txt" "$scratch/deb.txt" || fail "the package and cmake --install differ"
+echo "ok: package contents"
+
+# Installed for real where that is allowed (as root, as on CI, when no copy of the package is
+# installed already), else unpacked; either way --version runs without a window system.
+run_version() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" --version; }
+dpkg_locked() { # dpkg ARGS..., waiting while another dpkg or apt holds its lock
+    for _ in $(seq 90); do
+        if dpkg "$@" >"$scratch/dpkg.log" 2>&1; then
+            return 0
+        fi
+        grep -q "lock" "$scratch/dpkg.log" || break
+        sleep 2
+    done
+    cat "$scratch/dpkg.log"
+    return 1
+}
+installed() { dpkg-query -W -f='${Status}' rgb-color-selection 2>/dev/null | grep -q ' installed$'; }
+if [ "$(id -u)" = 0 ]; then
+    # One check at a time on this machine installs the package.
+    exec 9>/var/lock/rgb-color-selection-package-check
+    flock 9
+fi
+if [ "$(id -u)" = 0 ] && ! installed; then
+    dpkg_locked -i "$deb" || fail "dpkg -i"
+    trap 'dpkg_locked -r rgb-color-selection; cleanup' EXIT
+    [ "$(run_version /usr/bin/rgb-color-selection)" = "$version_line" ] ||
+        fail "the installed program does not print $version_line"
+    [ "$(man -w rgb-color-selection)" = /usr/share/man/man1/rgb-color-selection.1.gz ] ||
+        fail "man does not find the installed page"
+    dpkg_locked -r rgb-color-selection || fail "dpkg -r"
+    trap cleanup EXIT
+    echo "ok: installed with dpkg -i, ran --version, removed"
+else
+    dpkg-deb -x "$deb" "$scratch/root"
+    [ "$(run_version "$scratch/root/usr/bin/rgb-color-selection")" = "$version_line" ] ||
+        fail "the unpacked program does not print $version_line"
+    echo "ok: unpacked with dpkg-deb -x, ran --version"
+fi
