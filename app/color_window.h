@@ -2,6 +2,7 @@
 // wired, start-up run, and Quit on the button, Alt+Q, Esc and the close box.
 #pragma once
 
+#include "app/window_commands.h"
 #include "editor/editor.h"
 #include "editor/target_state.h"
 #include "form/form.h"
@@ -27,6 +28,7 @@ private:
     form::Form form_;
     editor::TargetState state_;
     std::unique_ptr<editor::Editor> editor_;
+    std::unique_ptr<app::WindowCommands> commands_;
 };
 
 } // namespace app

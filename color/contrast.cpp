@@ -1,24 +1,108 @@
 #include "color/contrast.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace color {
 
-double ContrastRatio(Rgb, Rgb) {
-    return 1.0;
+namespace {
+
+constexpr double kAa = kAaNormal;
+constexpr double kAaa = kAaaNormal;
+constexpr double kAaLarge = 3.0;
+constexpr double kAaaLarge = 4.5;
+constexpr double kMaxRatio = 21.0;
+
+// The sRGB transfer function undone, for each 8-bit channel value.
+const std::array<double, kChannelMax + 1>& LinearChannels() {
+    static const std::array<double, kChannelMax + 1> table = [] {
+        std::array<double, kChannelMax + 1> t{};
+        for (int v = 0; v <= kChannelMax; ++v) {
+            const double c = v / double(kChannelMax);
+            t[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
 }
-ContrastVerdict JudgeContrast(double) {
-    return {false, false, false, false};
+
+double RelativeLuminance(Rgb c) {
+    const auto& linear = LinearChannels();
+    return 0.2126 * linear[c.r] + 0.7152 * linear[c.g] + 0.0722 * linear[c.b];
 }
-QString RatioText(double) {
-    return {};
+
+QString Verdict(bool pass) {
+    return pass ? QStringLiteral("pass") : QStringLiteral("fail");
 }
-QString ContrastSummary(double) {
-    return {};
+
+// Which of AA and AAA pass, for one text size; AAA never passes without AA.
+QString LevelsText(bool aa, bool aaa) {
+    if (aaa) {
+        return QStringLiteral("passes AA and AAA");
+    }
+    return aa ? QStringLiteral("passes AA, fails AAA") : QStringLiteral("fails AA and AAA");
 }
-QStringList ContrastLines(double) {
-    return {};
+
+} // namespace
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    const double ratio = (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    // White's luminance may come out a hair above 1; keep the documented range.
+    return std::clamp(ratio, 1.0, kMaxRatio);
 }
-QString ContrastReport(double) {
-    return {};
+
+ContrastVerdict JudgeContrast(double ratio) {
+    return {.aa = ratio >= kAa,
+            .aaa = ratio >= kAaa,
+            .aaLarge = ratio >= kAaLarge,
+            .aaaLarge = ratio >= kAaaLarge};
+}
+
+QString RatioText(double ratio) {
+    // NaN and anything outside 1..21 are held to the range, so the cast below is in range.
+    const double held = std::isnan(ratio) ? 1.0 : std::clamp(ratio, 1.0, kMaxRatio);
+    int hundredths = static_cast<int>(std::floor(held * 100 + 0.5));
+    for (const double threshold : {kAaLarge, kAa, kAaa}) {
+        const int shownThreshold = static_cast<int>(threshold * 100);
+        if (held < threshold && hundredths >= shownThreshold) {
+            hundredths = shownThreshold - 1;
+        }
+    }
+    return QStringLiteral("%1.%2:1")
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QChar(u'0'));
+}
+
+QString ContrastSummary(double ratio) {
+    const ContrastVerdict v = JudgeContrast(ratio);
+    QString level;
+    if (v.aaa) {
+        level = QStringLiteral("AAA");
+    } else if (v.aa) {
+        level = QStringLiteral("AA, AAA large");
+    } else if (v.aaLarge) {
+        level = QStringLiteral("AA large only");
+    } else {
+        level = QStringLiteral("fails AA and AAA");
+    }
+    return QStringLiteral("Contrast %1 — %2").arg(RatioText(ratio), level);
+}
+
+QStringList ContrastLines(double ratio) {
+    const ContrastVerdict v = JudgeContrast(ratio);
+    return {QStringLiteral("Contrast %1").arg(RatioText(ratio)),
+            QStringLiteral("Normal text: %1").arg(LevelsText(v.aa, v.aaa)),
+            QStringLiteral("Large text: %1").arg(LevelsText(v.aaLarge, v.aaaLarge))};
+}
+
+QString ContrastReport(double ratio) {
+    const ContrastVerdict v = JudgeContrast(ratio);
+    return QStringLiteral("%1 AA:%2 AAA:%3 AA-large:%4 AAA-large:%5")
+        .arg(RatioText(ratio), Verdict(v.aa), Verdict(v.aaa), Verdict(v.aaLarge),
+             Verdict(v.aaaLarge));
 }
 
 } // namespace color

@@ -12,6 +12,10 @@ namespace color {
 // (L_lighter + 0.05) / (L_darker + 0.05) of the relative luminances; symmetric, 1 to 21.
 double ContrastRatio(Rgb a, Rgb b);
 
+// The ratios normal text needs for AA and for AAA.
+inline constexpr double kAaNormal = 4.5;
+inline constexpr double kAaaNormal = 7.0;
+
 // Normal text needs 4.5 for AA and 7 for AAA; large text 3 and 4.5.
 struct ContrastVerdict {
     bool aa;

@@ -1,9 +1,67 @@
 #include "color/readable_color.h"
 
+#include "color/contrast.h"
+#include "color/hsl.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 namespace color {
 
-ReadableResult NearestReadable(Rgb edited, Rgb, double) {
-    return {ReadableOutcome::AlreadyPasses, edited};
+namespace {
+
+// HSL lightness rather than CIELAB L*: along HSL lightness every hue and saturation runs
+// inside the 8-bit gamut from black to white, so both directions always exist and nothing
+// needs clipping (which would change the hue); and the hue and saturation kept are the ones
+// the hsl() notation shows. Lightness is stepped in units of 1/510, the resolution of an 8-bit
+// color's own lightness (max + min) / 510: a step moves no channel by more than one level, so
+// no 8-bit color on the way is skipped.
+constexpr int kLightnessSteps = 2 * kChannelMax;
+
+struct Candidate {
+    int distance;
+    Rgb color;
+    double ratio;
+};
+
+Rgb AtLightness(Hsl hsl, int step) {
+    hsl.l = step / double(kLightnessSteps);
+    return RgbOfHsl(hsl);
+}
+
+// The first step from `start` in `direction` (-1 or +1) whose color reaches the target.
+std::optional<Candidate> FirstPassing(Hsl hsl, int start, int direction, Rgb other, double target) {
+    for (int step = start + direction; step >= 0 && step <= kLightnessSteps; step += direction) {
+        const Rgb color = AtLightness(hsl, step);
+        const double ratio = ContrastRatio(color, other);
+        if (ratio >= target) {
+            return Candidate{std::abs(step - start), color, ratio};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ReadableResult NearestReadable(Rgb edited, Rgb other, double target) {
+    if (ContrastRatio(edited, other) >= target) {
+        return {ReadableOutcome::AlreadyPasses, edited};
+    }
+    const Hsl hsl = HslOf(edited);
+    const int start =
+        std::max({edited.r, edited.g, edited.b}) + std::min({edited.r, edited.g, edited.b});
+    const std::optional<Candidate> darker = FirstPassing(hsl, start, -1, other, target);
+    const std::optional<Candidate> lighter = FirstPassing(hsl, start, +1, other, target);
+    if (!darker && !lighter) {
+        return {ReadableOutcome::Unreachable, edited};
+    }
+    // The smaller step wins; at equal steps the higher ratio, then the darker color.
+    const bool takeLighter =
+        !darker ||
+        (lighter && (lighter->distance < darker->distance ||
+                     (lighter->distance == darker->distance && lighter->ratio > darker->ratio)));
+    return {ReadableOutcome::Changed, takeLighter ? lighter->color : darker->color};
 }
 
 } // namespace color

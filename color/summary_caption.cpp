@@ -6,24 +6,23 @@
 namespace color {
 
 QString SummaryCaption(QStringView textR, QStringView textG, QStringView textB, QStringView dec) {
-    constexpr QStringView kOpenRgb = u"RGB ( ";
-    constexpr QStringView kComma = u", ";
-    constexpr QStringView kClose = u" )";
-    constexpr QStringView kLineBreak = u"\r\n";
-    constexpr QStringView kOpenDec = u"DEC ( ";
-
     // Unsigned, so even absurd lengths cannot overflow; reserve once when the sum is sane.
-    const std::size_t total =
-        std::size_t(kOpenRgb.size()) + std::size_t(textR.size()) + 2 * std::size_t(kComma.size()) +
-        std::size_t(textG.size()) + std::size_t(textB.size()) + 2 * std::size_t(kClose.size()) +
-        std::size_t(kLineBreak.size()) + std::size_t(kOpenDec.size()) + std::size_t(dec.size());
+    const std::size_t total = std::size_t(kCaptionOpenRgb.size()) + std::size_t(textR.size()) +
+                              2 * std::size_t(kCaptionComma.size()) + std::size_t(textG.size()) +
+                              std::size_t(textB.size()) + 2 * std::size_t(kCaptionClose.size()) +
+                              std::size_t(kCaptionLineBreak.size()) +
+                              std::size_t(kCaptionOpenDec.size()) + std::size_t(dec.size());
     QString caption;
     if (total <= std::size_t(std::numeric_limits<qsizetype>::max())) {
         caption.reserve(static_cast<qsizetype>(total));
     }
-    caption.append(kOpenRgb).append(textR).append(kComma).append(textG).append(kComma);
-    caption.append(textB).append(kClose).append(kLineBreak);
-    caption.append(kOpenDec).append(dec).append(kClose);
+    caption.append(kCaptionOpenRgb)
+        .append(textR)
+        .append(kCaptionComma)
+        .append(textG)
+        .append(kCaptionComma);
+    caption.append(textB).append(kCaptionClose).append(kCaptionLineBreak);
+    caption.append(kCaptionOpenDec).append(dec).append(kCaptionClose);
     return caption;
 }
 

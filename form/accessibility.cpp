@@ -67,10 +67,13 @@ public:
             return QAccessibleWidget::text(t);
         }
         const std::int32_t c = static_cast<ShapeControl*>(widget())->fillColor();
-        return QStringLiteral("Red %1, green %2, blue %3")
-            .arg(color::RedOf(c))
-            .arg(color::GreenOf(c))
-            .arg(color::BlueOf(c));
+        const QString channels = QStringLiteral("Red %1, green %2, blue %3")
+                                     .arg(color::RedOf(c))
+                                     .arg(color::GreenOf(c))
+                                     .arg(color::BlueOf(c));
+        // What the program says about the shape besides its color follows it.
+        const QString more = widget()->accessibleDescription();
+        return more.isEmpty() ? channels : channels + QStringLiteral(". ") + more;
     }
 };
 

@@ -5,8 +5,18 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 namespace form {
+namespace {
+
+// The corners of a rounded rectangle are rounded by an eighth of its shorter side.
+double CornerRadius(const QRectF& box) {
+    return std::min(box.width(), box.height()) / 8.0;
+}
+
+} // namespace
 
 ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent)
     : QWidget(parent), kind_(kind), border_(border) {
@@ -18,6 +28,7 @@ void ShapeControl::setFillColor(std::int32_t colorValue) {
     if (colorValue != fill_) {
         fill_ = colorValue;
         update();
+        emit fillColorChanged();
     }
 }
 
@@ -37,6 +48,27 @@ void ShapeControl::setTwipsGeometry(double left, double top, double width, doubl
     width_ = width;
     height_ = height;
     place();
+}
+
+bool ShapeControl::coversPoint(QPointF point) const {
+    const QRectF box(rect());
+    QPainterPath path;
+    switch (kind_) {
+    case ShapeKind::Circle: {
+        const double side = std::min(box.width(), box.height());
+        path.addEllipse(box.center(), side / 2, side / 2);
+        break;
+    }
+    case ShapeKind::Oval:
+        path.addEllipse(box);
+        break;
+    case ShapeKind::RoundedRectangle:
+        path.addRoundedRect(box, CornerRadius(box), CornerRadius(box));
+        break;
+    case ShapeKind::None:
+        return false;
+    }
+    return path.contains(point);
 }
 
 void ShapeControl::place() {
@@ -69,7 +101,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
         painter.drawEllipse(box);
         break;
     case ShapeKind::RoundedRectangle: {
-        const double radius = std::min(box.width(), box.height()) / 8.0;
+        const double radius = CornerRadius(box);
         painter.drawRoundedRect(box, radius, radius);
         break;
     }

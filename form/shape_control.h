@@ -27,6 +27,14 @@ public:
     void setTopTwips(double top);
     void setTwipsGeometry(double left, double top, double width, double height);
 
+    // Whether a point, in the shape's own coordinates, lies on the drawn shape rather than in
+    // the corners of its box.
+    bool coversPoint(QPointF point) const;
+
+signals:
+    // The fill has just become a new color.
+    void fillColorChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,10 +1,14 @@
 // libFuzzer target for the color text conversions: runs each of them on the input read as
 // UTF-16 code units and as Latin-1, and traps when a round-trip property breaks.
 #include "color/color_value.h"
+#include "color/contrast.h"
 #include "color/dec_value.h"
 #include "color/hex_pair.h"
 #include "color/integer_text.h"
 #include "color/leading_value.h"
+#include "color/notation_format.h"
+#include "color/notation_parse.h"
+#include "color/readable_color.h"
 #include "color/rounding.h"
 #include "color/strict_value.h"
 #include "color/summary_caption.h"
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -135,6 +140,56 @@ void CheckCaption(QStringView r, QStringView g, QStringView b, QStringView dec) 
     Require(caption.endsWith(Joined({u"DEC ( ", dec, u" )"})));
 }
 
+bool IsChannel(int v) {
+    return v >= 0 && v <= kChannelMax;
+}
+
+bool IsAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Every exact notation gives the color back; hsl() within its rounding (five levels a channel).
+void CheckFormats(Rgb c) {
+    for (const QString& text : {FormatHashHex(c), FormatBareHex(c), FormatCssRgb(c),
+                                FormatWindowRgb(c), FormatWindowDec(c), FormatCaption(c)}) {
+        Require(ParseColor(text) == c);
+    }
+    const std::optional<Rgb> fromHsl = ParseColor(FormatCssHsl(c));
+    Require(fromHsl && std::abs(fromHsl->r - c.r) <= 5 && std::abs(fromHsl->g - c.g) <= 5 &&
+            std::abs(fromHsl->b - c.b) <= 5);
+}
+
+void CheckParse(QStringView text) {
+    const std::optional<Rgb> parsed = ParseColor(text);
+    Require(ParseColor(Joined({u" \t\r\n", text, u"\n "})) == parsed);
+    if (IsAscii(text)) {
+        Require(ParseColor(text.toString().toUpper()) == parsed);
+        Require(ParseColor(text.toString().toLower()) == parsed);
+    }
+    if (parsed) {
+        Require(IsChannel(parsed->r) && IsChannel(parsed->g) && IsChannel(parsed->b));
+        CheckFormats(*parsed);
+    }
+}
+
+void CheckContrast(Rgb a, Rgb b, double target) {
+    const double ratio = ContrastRatio(a, b);
+    Require(ratio >= 1 && ratio <= 21 && ContrastRatio(b, a) == ratio);
+    const ReadableResult readable = NearestReadable(a, b, target);
+    switch (readable.outcome) {
+    case ReadableOutcome::AlreadyPasses:
+        Require(ratio >= target && readable.color == a);
+        break;
+    case ReadableOutcome::Changed:
+        Require(ratio < target && ContrastRatio(readable.color, b) >= target);
+        break;
+    case ReadableOutcome::Unreachable:
+        Require(readable.color == a && ContrastRatio(Rgb{0, 0, 0}, b) < target &&
+                ContrastRatio(Rgb{255, 255, 255}, b) < target);
+        break;
+    }
+}
+
 void CheckText(QStringView text, const Steering& steering) {
     const qsizetype size = text.size();
     const qsizetype first = steering.bytes[0] % (size + 1);
@@ -149,6 +204,7 @@ void CheckText(QStringView text, const Steering& steering) {
     CheckLeading(text, cut1);
     CheckDec(b, g, r);
     CheckCaption(r, g, b, text);
+    CheckParse(text);
 }
 
 void CheckNumbers(const Steering& steering) {
@@ -160,6 +216,10 @@ void CheckNumbers(const Steering& steering) {
     const int r = steering.bytes[1], g = steering.bytes[2], b = steering.bytes[3];
     Require(DecValue(HexPair(DecimalText(b)), HexPair(DecimalText(g)), HexPair(DecimalText(r))) ==
             DecimalText(ColorValue(r, g, b)));
+
+    const Rgb color{r, g, b};
+    CheckFormats(color);
+    CheckContrast(color, RgbOf(n >> 8), steering.bytes[0] % 2 == 0 ? 4.5 : 7.0);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+// Copying the color being edited to the clipboard and pasting a whole color from it.
+#pragma once
+
+#include "color/rgb.h"
+#include "form/form.h"
+
+#include <QString>
+
+namespace app {
+
+// A notation a color can be copied as.
+using ColorFormat = QString (*)(color::Rgb);
+
+class ColorTransfer {
+public:
+    explicit ColorTransfer(const form::Form& form) : form_(form) {}
+
+    // The color being edited written as format, with the color itself beside it.
+    void copy(ColorFormat format) const;
+
+    // Applies the clipboard's color to the color being edited; when the clipboard holds
+    // none, nothing changes and a tooltip at the preview says why.
+    void paste() const;
+
+private:
+    const form::Form& form_;
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+// The one-line contrast readout drawn inside the rounded rectangle, below the oval, in the
+// foreground color on the background that shows through: itself a sample of the pair. It
+// takes no input and lies where no described control is.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace form {
+class ShapeControl;
+}
+
+namespace app {
+
+class ContrastReadout : public QWidget {
+    Q_OBJECT
+public:
+    // Placed in the band between the oval's bottom and the rectangle's inner bottom edge.
+    ContrastReadout(QWidget* window, const form::ShapeControl* rectangle,
+                    const form::ShapeControl* oval);
+
+    void setReadout(const QString& text, QColor color);
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor color_;
+};
+
+} // namespace app

@@ -1,0 +1,87 @@
+#include "app/preview_menu_items.h"
+
+#include "app/plain_tool_tip.h"
+#include "color/contrast.h"
+#include "color/notation_format.h"
+#include "desktop/clipboard_color.h"
+#include "editor/apply_color.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace app {
+namespace {
+
+// The notations of "Copy as", each item showing the very text it copies.
+constexpr ColorFormat kCopyAsFormats[] = {color::FormatBareHex, color::FormatCssRgb,
+                                          color::FormatCssHsl, color::FormatWindowRgb,
+                                          color::FormatWindowDec};
+
+void AddCopyItems(QMenu& menu, const PreviewMenuContext& c) {
+    const color::Rgb edited = editor::EditedColor(c.form);
+    AddCommandItem(menu, QStringLiteral("Copy ") + color::FormatHashHex(edited), c.actions.copyHex);
+    QMenu* copyAs = menu.addMenu(QStringLiteral("Copy as"));
+    copyAs->setObjectName(QStringLiteral("copyAsMenu"));
+    for (const ColorFormat format : kCopyAsFormats) {
+        QAction* item = copyAs->addAction(format(edited));
+        const ColorTransfer& transfer = c.transfer;
+        QObject::connect(item, &QAction::triggered, item,
+                         [&transfer, format] { transfer.copy(format); });
+    }
+}
+
+void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
+    QAction* item = AddCommandItem(menu, QStringLiteral("Paste color"), c.actions.paste);
+    const desktop::ClipboardColor read = desktop::ReadClipboardColor(*QGuiApplication::clipboard());
+    if (!read.color) {
+        item->setEnabled(false);
+        item->setToolTip(PlainToolTip(read.refusal));
+        item->setStatusTip(read.refusal);
+    }
+}
+
+// The ratio and its verdict, as a heading of the menu.
+void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
+    QAction* line = menu.addAction(color::ContrastSummary(c.contrast.ratio()));
+    line->setEnabled(false);
+    menu.addSeparator();
+}
+
+void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
+    menu.addSeparator();
+    QAction* shown = menu.addAction(QStringLiteral("Show contrast on the preview"));
+    shown->setCheckable(true);
+    shown->setChecked(c.contrast.readoutShown());
+    ContrastView& contrast = c.contrast;
+    QObject::connect(shown, &QAction::toggled, shown,
+                     [&contrast](bool on) { contrast.showReadout(on); });
+    for (const auto& [text, target] : {std::pair{"Make readable (AA)", color::kAaNormal},
+                                       std::pair{"Make readable (AAA)", color::kAaaNormal}}) {
+        QAction* item = menu.addAction(QString::fromLatin1(text));
+        QObject::connect(item, &QAction::triggered, item,
+                         [make = c.makeReadable, target = target] { make(target); });
+    }
+    AddCommandItem(menu, QStringLiteral("Swap foreground and background"), c.actions.swap);
+}
+
+} // namespace
+
+QAction* AddCommandItem(QMenu& menu, const QString& text, QAction* command) {
+    QAction* item = menu.addAction(text);
+    item->setShortcuts(command->shortcuts());
+    // Shown beside the item; the window's own action answers the keys.
+    item->setShortcutContext(Qt::WidgetShortcut);
+    item->setShortcutVisibleInContextMenu(true);
+    QObject::connect(item, &QAction::triggered, command, &QAction::trigger);
+    return item;
+}
+
+void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
+    AddContrastLine(menu, context);
+    AddCopyItems(menu, context);
+    AddPasteItem(menu, context);
+    AddContrastItems(menu, context);
+}
+
+} // namespace app

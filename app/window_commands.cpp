@@ -1,0 +1,53 @@
+#include "app/window_commands.h"
+
+#include "app/contrast_view.h"
+#include "app/plain_tool_tip.h"
+#include "app/preview_menu.h"
+#include "app/preview_menu_items.h"
+#include "color/contrast.h"
+#include "color/notation_format.h"
+#include "color/readable_color.h"
+#include "editor/apply_color.h"
+#include "editor/swap_colors.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace app {
+
+WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
+    : form_(form), transfer_(form), actions_(AddWindowActions(window)),
+      contrast_(new ContrastView(window, form)) {
+    menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
+        FillPreviewMenu(
+            menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, [this](double t) {
+                                         makeReadable(t);
+                                     }});
+    });
+    QObject::connect(actions_.copyHex, &QAction::triggered, window,
+                     [this] { transfer_.copy(color::FormatHashHex); });
+    QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
+    QObject::connect(actions_.swap, &QAction::triggered, window,
+                     [this] { editor::SwapColors(form_); });
+    QObject::connect(actions_.openMenu, &QAction::triggered, window,
+                     [window] { RequestMenuOfFocus(window); });
+}
+
+void WindowCommands::makeReadable(double target) const {
+    const color::ReadableResult result =
+        color::NearestReadable(editor::EditedColor(form_), editor::OtherColor(form_), target);
+    switch (result.outcome) {
+    case color::ReadableOutcome::Changed:
+        (void)editor::ApplyColor(form_, result.color);
+        break;
+    case color::ReadableOutcome::Unreachable:
+        ShowToolTipAt(form_.shpBG, QStringLiteral("No color of this hue and saturation reaches %1 "
+                                                  "against the other color")
+                                       .arg(color::RatioText(target)));
+        break;
+    case color::ReadableOutcome::AlreadyPasses:
+        break;
+    }
+}
+
+} // namespace app

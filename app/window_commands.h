@@ -1,0 +1,33 @@
+// The commands the window offers beyond its described controls, wired together: the
+// window-wide shortcuts, the preview menu, copying and pasting whole colors, the contrast of
+// the pair, the nearest readable color and the swap of the two colors.
+#pragma once
+
+#include "app/color_transfer.h"
+#include "app/window_actions.h"
+#include "form/form.h"
+
+class QWidget;
+
+namespace app {
+
+class ContrastView;
+class PreviewMenu;
+
+class WindowCommands {
+public:
+    WindowCommands(QWidget* window, const form::Form& form);
+
+private:
+    // Changes the color being edited as little as possible so the pair reaches target; when
+    // no color of its hue and saturation does, nothing changes and a tooltip says so.
+    void makeReadable(double target) const;
+
+    const form::Form& form_;
+    ColorTransfer transfer_;
+    WindowActions actions_;
+    ContrastView* contrast_; // children of the window
+    PreviewMenu* menu_;
+};
+
+} // namespace app

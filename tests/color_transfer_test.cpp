@@ -1,0 +1,408 @@
+// Whole colors in and out: copying the color being edited, pasting one from the clipboard
+// through the window's own handlers, a refused paste, and the preview menu with the keys and
+// clicks that open and close it.
+#include "app/plain_tool_tip.h"
+#include "tests/support/window_fixture.h"
+#include "tests/support/window_state.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace app;
+using namespace form;
+
+namespace {
+
+constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+void ClickOption(OptionButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+// What the platform does for a right-click: a menu request to the widget under the pointer,
+// which hands it on to its parents while nobody takes it.
+void RightClickAt(QWidget* window, QPoint inWindow) {
+    QWidget* target = window->childAt(inWindow);
+    if (target == nullptr) {
+        target = window;
+    }
+    const QPoint local = target->mapFrom(window, inWindow);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QCoreApplication::sendEvent(target, &request);
+}
+
+QMenu* OpenPopup() {
+    QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* OpenPreviewMenu() {
+    QMenu* menu = OpenPopup();
+    return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
+}
+
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+QAction* ItemNamed(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QString ShownToolTip() {
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
+                                 : QString();
+}
+
+const QWidget* ToolTipWidget() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"qtooltip_label" && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+enum class Focus { Quit, ChannelField, RefusedChannel, AfterColorNumber, DecimalField, Slider };
+
+// The color the paste tests put on the clipboard, and its number.
+constexpr int kPastedR = 10, kPastedG = 43, kPastedB = 3;
+constexpr auto kPastedNumber = "207626";
+
+// Brings a window to the state a test row starts from: the target, a color, and the focus,
+// with a half-typed channel field, digits waiting in txtDecimal, or the pasted color already
+// in place but shown by texts no slider wrote: a pasted 300 the slider refused, or the
+// two-digit pairs of a color number.
+void Prepare(ColorWindow& w, bool background, Focus focus) {
+    const Form& f = w.form();
+    if (background) {
+        ClickOption(f.optBG);
+    }
+    if (focus == Focus::RefusedChannel || focus == Focus::AfterColorNumber) {
+        testing::SetSliders(f, kPastedR, kPastedG, kPastedB);
+    } else {
+        testing::SetSliders(f, 200, 10, 5);
+    }
+    switch (focus) {
+    case Focus::Quit:
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        break;
+    case Focus::ChannelField:
+        f.txtR->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.txtR, QStringLiteral("7"));
+        break;
+    case Focus::RefusedChannel:
+        QVERIFY(testing::PasteOver(f.txtR, QStringLiteral("300")));
+        break;
+    case Focus::AfterColorNumber:
+        f.txtDecimal->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.txtDecimal, QString::fromLatin1(kPastedNumber));
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.txtRH->text(), QStringLiteral("0A"));
+        break;
+    case Focus::DecimalField:
+        f.txtDecimal->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.txtDecimal, QStringLiteral("123"));
+        break;
+    case Focus::Slider:
+        f.sldG->setFocus(Qt::TabFocusReason);
+        break;
+    }
+}
+
+} // namespace
+
+class ColorTransferTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = testing::OpenWindow();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() {
+        ClosePopups();
+        QToolTip::hideText();
+        window_.reset();
+    }
+
+    void copyTakesTheColorBeingEdited_data() {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("inField");
+        QTest::newRow("foreground, focus on Quit") << false << false;
+        QTest::newRow("foreground, focus in a field") << false << true;
+        QTest::newRow("background, focus on Quit") << true << false;
+        QTest::newRow("background, focus in a field") << true << true;
+    }
+    void copyTakesTheColorBeingEdited() {
+        QFETCH(bool, background);
+        QFETCH(bool, inField);
+        const Form& f = window_->form();
+        testing::SetSliders(f, 26, 43, 60); // the foreground
+        if (background) {
+            ClickOption(f.optBG);
+            testing::SetSliders(f, 171, 205, 239);
+        }
+        QWidget* focus = inField ? static_cast<QWidget*>(f.txtG) : f.cmdQuit;
+        focus->setFocus(Qt::TabFocusReason);
+        const QStringList before = testing::WindowState(*window_);
+
+        QTest::keyClick(focus, Qt::Key_C, kCtrlShift);
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), background ? u"#ABCDEF"_qs : u"#1A2B3C"_qs);
+        QCOMPARE(qvariant_cast<QColor>(data->colorData()),
+                 background ? QColor(171, 205, 239) : QColor(26, 43, 60));
+        QCOMPARE(testing::WindowState(*window_), before);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    void copyAsItemsShowWhatTheyCopy() {
+        const Form& f = window_->form();
+        testing::SetSliders(f, 26, 43, 60);
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.cmdQuit, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = OpenPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QAction* copy = ItemNamed(menu, QStringLiteral("Copy #1A2B3C"));
+        QVERIFY(copy != nullptr);
+        QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QAction* copyAs = ItemNamed(menu, QStringLiteral("Copy as"));
+        QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
+        QStringList texts;
+        for (QAction* item : copyAs->menu()->actions()) {
+            texts << item->text();
+            item->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), item->text());
+            QCOMPARE(qvariant_cast<QColor>(QGuiApplication::clipboard()->mimeData()->colorData()),
+                     QColor(26, 43, 60));
+        }
+        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)",
+                                     "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
+    }
+
+    // The end state is compared with a second window in which the same three hex pairs are
+    // typed into txtRH, txtGH and txtBH and the last one is left.
+    void pasteEndsAsIfTheHexPairsWereTyped_data() {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<Focus>("focus");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("foreground, Quit, shortcut") << false << Focus::Quit << false;
+        QTest::newRow("foreground, channel field, shortcut")
+            << false << Focus::ChannelField << false;
+        QTest::newRow("foreground, txtDecimal with digits, shortcut")
+            << false << Focus::DecimalField << false;
+        QTest::newRow("foreground, slider, menu") << false << Focus::Slider << true;
+        QTest::newRow("background, Quit, menu") << true << Focus::Quit << true;
+        QTest::newRow("background, channel field, shortcut")
+            << true << Focus::ChannelField << false;
+        QTest::newRow("background, txtDecimal with digits, menu")
+            << true << Focus::DecimalField << true;
+        QTest::newRow("background, slider, shortcut") << true << Focus::Slider << false;
+        QTest::newRow("foreground, refused 300 in a field, shortcut")
+            << false << Focus::RefusedChannel << false;
+        QTest::newRow("background, after a color number, shortcut")
+            << true << Focus::AfterColorNumber << false;
+    }
+    void pasteEndsAsIfTheHexPairsWereTyped() {
+        QFETCH(bool, background);
+        QFETCH(Focus, focus);
+        QFETCH(bool, fromMenu);
+        const Form& f = window_->form();
+        Prepare(*window_, background, focus);
+        QWidget* focused = QApplication::focusWidget();
+        const editor::TargetState saved = window_->targetState();
+        const std::int32_t otherColor = background ? f.shpFG->fillColor() : f.shpBG->fillColor();
+        const QString otherCaption = background ? f.lblFG->caption() : f.lblBG->caption();
+        QGuiApplication::clipboard()->setText(QStringLiteral("  #0a2b03\n"));
+
+        if (fromMenu) {
+            RightClickAt(window_.get(), f.shpBG->geometry().center() + QPoint(0, 40));
+            QMenu* menu = OpenPreviewMenu();
+            QVERIFY(menu != nullptr);
+            QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+            QVERIFY(paste != nullptr && paste->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        } else {
+            QTest::keyClick(focused, Qt::Key_V, kCtrlShift);
+        }
+
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(testing::SliderColorOf(f), color::ColorValue(kPastedR, kPastedG, kPastedB));
+        QCOMPARE(f.txtDecimal->text(), QString());
+        QCOMPARE(window_->targetState().savedFG, saved.savedFG);
+        QCOMPARE(window_->targetState().savedBG, saved.savedBG);
+        QCOMPARE(background ? f.shpFG->fillColor() : f.shpBG->fillColor(), otherColor);
+        QCOMPARE(background ? f.lblFG->caption() : f.lblBG->caption(), otherCaption);
+
+        auto typed = testing::OpenWindow();
+        Prepare(*typed, background, focus);
+        const Form& t = typed->form();
+        for (const auto& [field, pair] :
+             {std::pair{t.txtRH, "0A"}, std::pair{t.txtGH, "2B"}, std::pair{t.txtBH, "03"}}) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, QString::fromLatin1(pair));
+        }
+        t.cmdQuit->setFocus(Qt::TabFocusReason);
+        // Leaving whatever had the focus finishes both windows the same way.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(testing::WindowState(*window_), testing::WindowState(*typed));
+    }
+
+    void refusedPasteChangesNothingAndSaysWhy_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("reason");
+        const QString lead = QStringLiteral("The clipboard holds no color: ");
+        QTest::newRow("five digits") << "#12345" << lead + "#12345";
+        QTest::newRow("channel above 255") << "rgb(256, 0, 0)" << lead + "rgb(256, 0, 0)";
+        QTest::newRow("markup shown as text") << " <b>bold</b> " << lead + "<b>bold</b>";
+        QTest::newRow("control characters as blanks") << "a\tb\nc\u202Ed" << lead + "a b c d";
+        QTest::newRow("a megabyte of digits")
+            << QString(1 << 20, u'7') << lead + QString(40, u'7') + u'…';
+        QTest::newRow("nothing") << "" << lead + "it holds no text";
+    }
+    void refusedPasteChangesNothingAndSaysWhy() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, reason);
+        const Form& f = window_->form();
+        Prepare(*window_, false, Focus::DecimalField);
+        QGuiApplication::clipboard()->setText(clipboard);
+        const QStringList before = testing::WindowState(*window_);
+
+        QTest::keyClick(f.txtDecimal, Qt::Key_V, kCtrlShift);
+
+        QCOMPARE(testing::WindowState(*window_), before);
+        QCOMPARE(QApplication::focusWidget(), f.txtDecimal);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(ShownToolTip(), reason);
+        const QWidget* tip = ToolTipWidget();
+        QVERIFY(tip != nullptr);
+        QVERIFY(QRect(f.shpBG->mapToGlobal(QPoint()), f.shpBG->size()).intersects(tip->geometry()));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // The menu offers no paste then, and tells why.
+        RightClickAt(window_.get(), f.lblText->geometry().center());
+        QMenu* menu = OpenPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+        QVERIFY(paste != nullptr);
+        QVERIFY(!paste->isEnabled());
+        QCOMPARE(paste->statusTip(), reason);
+        QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
+    }
+
+    void ordinaryCopyAndPasteStayInTheField() {
+        const Form& f = window_->form();
+        testing::SetSliders(f, 26, 43, 60);
+        f.txtG->setFocus(Qt::TabFocusReason); // selects its text
+        QTest::keyClick(f.txtG, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"43"_qs);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        f.txtR->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.txtR, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(testing::SliderColorOf(f), color::ColorValue(5, 43, 60));
+    }
+
+    void menuKeysOpenTheMenuOfTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("previewMenu");
+        const int shiftF10 = int(Qt::ShiftModifier) | Qt::Key_F10;
+        QTest::newRow("Shift+F10 on Quit") << "cmdQuit" << shiftF10 << true;
+        QTest::newRow("Menu key on Quit") << "cmdQuit" << int(Qt::Key_Menu) << true;
+        QTest::newRow("Shift+F10 on an option button") << "optFG" << shiftF10 << true;
+        QTest::newRow("Menu key on a slider") << "sldB" << int(Qt::Key_Menu) << true;
+        QTest::newRow("Shift+F10 in a channel field") << "txtRH" << shiftF10 << false;
+        QTest::newRow("Menu key in txtDecimal") << "txtDecimal" << int(Qt::Key_Menu) << false;
+    }
+    void menuKeysOpenTheMenuOfTheFocus() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, previewMenu);
+        auto* target = window_->findChild<QWidget*>(control);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        QMenu* menu = OpenPopup();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName() == u"previewMenu", previewMenu);
+        if (!previewMenu) {
+            // The field's own menu, with its Copy and Paste.
+            QStringList texts;
+            for (const QAction* a : menu->actions()) {
+                texts << a->text();
+            }
+            QVERIFY2(texts.filter(QStringLiteral("Copy")).size() == 1,
+                     qPrintable(texts.join(u'|')));
+        }
+    }
+
+    void escClosesTheMenuAndNothingElse() {
+        const Form& f = window_->form();
+        QSignalSpy quits(f.cmdQuit, &QPushButton::clicked);
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.cmdQuit, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = OpenPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(quits.count(), 0);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.cmdQuit);
+    }
+
+    void rightClickOpensTheMenuOnlyOnThePreview_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the oval") << "shpFG" << true;
+        QTest::newRow("the sample text") << "lblText" << true;
+        QTest::newRow("the rectangle's top edge") << "edge" << true;
+        QTest::newRow("outside a rounded corner") << "corner" << false;
+        QTest::newRow("the window beside the preview") << "beside" << false;
+        QTest::newRow("a step label") << "Label9" << false;
+        QTest::newRow("a slider") << "sldR" << false;
+    }
+    void rightClickOpensTheMenuOnlyOnThePreview() {
+        QFETCH(QString, where);
+        QFETCH(bool, opens);
+        const QRect preview = window_->form().shpBG->geometry();
+        QPoint at;
+        if (where == u"edge") {
+            at = QPoint(preview.center().x(), preview.top() + 2);
+        } else if (where == u"corner") {
+            at = preview.topLeft() + QPoint(2, 2);
+        } else if (where == u"beside") {
+            at = QPoint(preview.right() + 20, preview.bottom());
+        } else {
+            at = window_->findChild<QWidget*>(where)->geometry().center();
+        }
+        const QStringList before = testing::WindowState(*window_);
+        RightClickAt(window_.get(), at);
+        QCOMPARE(OpenPreviewMenu() != nullptr, opens);
+        QCOMPARE(testing::WindowState(*window_), before);
+    }
+
+private:
+    std::unique_ptr<ColorWindow> window_;
+};
+
+QTEST_MAIN(ColorTransferTest)
+#include "color_transfer_test.moc"
