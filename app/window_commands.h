@@ -1,6 +1,7 @@
 // The commands the window offers beyond its described controls, wired together: the
 // window-wide shortcuts, the preview menu, copying and pasting whole colors, the contrast of
-// the pair, the nearest readable color and the swap of the two colors.
+// the pair, the nearest readable color, the swap of the two colors and picking a color from
+// the screen.
 #pragma once
 
 #include "app/color_transfer.h"
@@ -13,6 +14,7 @@ namespace app {
 
 class ContrastView;
 class PreviewMenu;
+class ScreenPick;
 
 class WindowCommands {
 public:
@@ -28,6 +30,7 @@ private:
     WindowActions actions_;
     ContrastView* contrast_; // children of the window
     PreviewMenu* menu_;
+    ScreenPick* pick_;
 };
 
 } // namespace app

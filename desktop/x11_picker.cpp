@@ -129,11 +129,10 @@ bool X11Picker::grab(std::uint32_t grabWindow) {
         nullptr);
     const bool pointerHeld = pointer != nullptr && pointer->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(pointer);
-    auto* keyboard =
-        xcb_grab_keyboard_reply(c,
-                                xcb_grab_keyboard(c, 0, grabWindow, XCB_CURRENT_TIME,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                nullptr);
+    const xcb_grab_keyboard_cookie_t keyboardGrab = xcb_grab_keyboard(
+        c, 0, grabWindow, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    grabSequence_ = keyboardGrab.sequence;
+    auto* keyboard = xcb_grab_keyboard_reply(c, keyboardGrab, nullptr);
     const bool keyboardHeld = keyboard != nullptr && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(keyboard);
     if (pointerHeld && keyboardHeld) {
@@ -222,7 +221,8 @@ bool X11Picker::nativeEventFilter(const QByteArray& eventType, void* message, qi
         return reinterpret_cast<xcb_enter_notify_event_t*>(event)->mode == XCB_NOTIFY_MODE_GRAB;
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT:
-        if (reinterpret_cast<xcb_focus_in_event_t*>(event)->mode == XCB_NOTIFY_MODE_UNGRAB) {
+        if (reinterpret_cast<xcb_focus_in_event_t*>(event)->mode == XCB_NOTIFY_MODE_UNGRAB &&
+            event->full_sequence > grabSequence_) {
             finish([this] { emit cancelled(); });
         }
         return false;

@@ -44,6 +44,9 @@ private:
     bool active_ = false;
     bool wasActiveApp_ = false;
     std::uint32_t cursor_ = 0;
+    // The request that grabbed the keyboard: events the server made before it (the end of a
+    // menu's grab, say) are no news about this pick's grab.
+    unsigned grabSequence_ = 0;
     QPoint pointer_;
     // Set by a button press; the pick ends on its release, so no other window gets a lone release.
     enum class Pending { None, Pick, Cancel } pending_ = Pending::None;
