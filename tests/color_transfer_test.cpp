@@ -2,21 +2,27 @@
 // through the window's own handlers, a refused paste, and the preview menu with the keys and
 // clicks that open and close it.
 #include "app/plain_tool_tip.h"
+#include "tests/support/preview_menu_driver.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
 
 using namespace app;
 using namespace form;
+using testing::ClosePopups;
+using testing::ItemNamed;
+using testing::OpenPopup;
+using testing::OpenPreviewMenu;
+using testing::RightClickAt;
+using testing::ShownToolTip;
+using testing::ToolTipWidget;
 
 namespace {
 
@@ -24,58 +30,6 @@ constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 void ClickOption(OptionButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-// What the platform does for a right-click: a menu request to the widget under the pointer,
-// which hands it on to its parents while nobody takes it.
-void RightClickAt(QWidget* window, QPoint inWindow) {
-    QWidget* target = window->childAt(inWindow);
-    if (target == nullptr) {
-        target = window;
-    }
-    const QPoint local = target->mapFrom(window, inWindow);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-    QCoreApplication::sendEvent(target, &request);
-}
-
-QMenu* OpenPopup() {
-    QCoreApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QMenu* OpenPreviewMenu() {
-    QMenu* menu = OpenPopup();
-    return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
-}
-
-void ClosePopups() {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    QCoreApplication::processEvents();
-}
-
-QAction* ItemNamed(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
-QString ShownToolTip() {
-    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
-                                 : QString();
-}
-
-const QWidget* ToolTipWidget() {
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"qtooltip_label" && w->isVisible()) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 enum class Focus { Quit, ChannelField, RefusedChannel, AfterColorNumber, DecimalField, Slider };

@@ -3,102 +3,35 @@
 #include "desktop/picker_factory.h"
 #include "desktop/portal_picker.h"
 #include "desktop/portal_reply.h"
+#include "tests/support/fake_portal.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using desktop::PortalPicker;
+using testing::FakePortal;
+using testing::PortalColor;
 
 Q_DECLARE_METATYPE(color::Rgb)
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kNotRunning =
     QStringLiteral("Picking needs the desktop portal, which is not running");
 
-// The color result as a portal sends it: a (ddd) structure.
-QVariant UnitColor(double r, double g, double b) {
-    QDBusArgument argument;
-    argument.beginStructure();
-    argument << r << g << b;
-    argument.endStructure();
-    return QVariant::fromValue(argument);
-}
-
 } // namespace
-
-// The portal's Screenshot interface, answering PickColor as the test tells it.
-class FakePortal : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
-    Q_PROPERTY(uint version READ version)
-public:
-    enum class Answer { Respond, Silent, Error };
-
-    uint versionNumber = 2;
-    Answer answer = Answer::Respond;
-    uint response = 0;
-    QVariantMap results;
-
-    int calls = 0;
-    QString parentWindow;
-    QString token;
-
-    uint version() const { return versionNumber; }
-
-public slots:
-    QDBusObjectPath PickColor(const QString& parent, const QVariantMap& options) {
-        ++calls;
-        parentWindow = parent;
-        token = options.value(QStringLiteral("handle_token")).toString();
-        QString sender = message().service().mid(1);
-        sender.replace(u'.', u'_');
-        const QString path =
-            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-        if (answer == Answer::Error) {
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not allowed"));
-            return {};
-        }
-        if (answer == Answer::Respond) {
-            // The answer goes out before the call's reply, as a quick portal may send it: only a
-            // caller that listened before calling hears it.
-            setDelayedReply(true);
-            QDBusMessage signal = QDBusMessage::createSignal(
-                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            signal << response << results;
-            connection().send(signal);
-            connection().send(message().createReply(QVariant::fromValue(QDBusObjectPath(path))));
-        }
-        return QDBusObjectPath(path);
-    }
-};
 
 class PortalPickerTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir dir_;
-    QProcess daemon_;
-    QString address_;
+    std::unique_ptr<testing::PrivateBus> bus_;
     std::unique_ptr<FakePortal> portal_;
 
     QDBusConnection fakeBus() const { return QDBusConnection(QStringLiteral("fake")); }
     QDBusConnection pickerBus() const { return QDBusConnection(QStringLiteral("picker")); }
-
-    void servePortal() {
-        QVERIFY(fakeBus().registerObject(kObject, portal_.get(),
-                                         QDBusConnection::ExportAllSlots |
-                                             QDBusConnection::ExportAllProperties));
-        QVERIFY(fakeBus().registerService(kService));
-    }
 
     struct Outcome {
         std::optional<color::Rgb> color;
@@ -128,42 +61,26 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        // A bus of this test alone: no service files, so nothing is started on demand.
-        const QString config = dir_.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\"/>"
-                                  "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy>"
-                                  "</busconfig>")
-                       .arg(dir_.path())
-                       .toUtf8());
-        file.close();
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address")});
-        QVERIFY2(daemon_.waitForStarted(), "dbus-daemon did not start");
-        QVERIFY(QTest::qWaitFor([&] { return daemon_.canReadLine(); }, 10000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        QVERIFY(QDBusConnection::connectToBus(address_, QStringLiteral("fake")).isConnected());
-        QVERIFY(QDBusConnection::connectToBus(address_, QStringLiteral("picker")).isConnected());
+        bus_ = std::make_unique<testing::PrivateBus>();
+        QVERIFY2(!bus_->address().isEmpty(), "dbus-daemon did not start");
+        QVERIFY(
+            QDBusConnection::connectToBus(bus_->address(), QStringLiteral("fake")).isConnected());
+        QVERIFY(
+            QDBusConnection::connectToBus(bus_->address(), QStringLiteral("picker")).isConnected());
     }
 
     void cleanupTestCase() {
         QDBusConnection::disconnectFromBus(QStringLiteral("fake"));
         QDBusConnection::disconnectFromBus(QStringLiteral("picker"));
-        daemon_.kill();
-        daemon_.waitForFinished();
+        bus_.reset();
     }
 
-    void init() { portal_ = std::make_unique<FakePortal>(); }
-
-    void cleanup() {
-        fakeBus().unregisterService(kService);
-        fakeBus().unregisterObject(kObject);
-        portal_.reset();
+    void init() {
+        portal_ = std::make_unique<FakePortal>(fakeBus());
+        QVERIFY(portal_->serving());
     }
+
+    void cleanup() { portal_.reset(); }
 
     void pickedColor_data() {
         QTest::addColumn<double>("r");
@@ -182,8 +99,7 @@ private slots:
         QFETCH(double, g);
         QFETCH(double, b);
         QFETCH(color::Rgb, expected);
-        portal_->results = {{QStringLiteral("color"), UnitColor(r, g, b)}};
-        servePortal();
+        portal_->results = {{QStringLiteral("color"), PortalColor(r, g, b)}};
         const Outcome outcome = pick();
         QCOMPARE(outcome.failure, QString());
         QVERIFY(outcome.color.has_value());
@@ -195,8 +111,7 @@ private slots:
 
     // The call carries the window and a token fit for an object path, new for each pick.
     void callArguments() {
-        portal_->results = {{QStringLiteral("color"), UnitColor(0, 0, 0)}};
-        servePortal();
+        portal_->results = {{QStringLiteral("color"), PortalColor(0, 0, 0)}};
         QVERIFY(pick().color.has_value());
         QCOMPARE(portal_->parentWindow, QStringLiteral("x11:1a00007"));
         const QString first = portal_->token;
@@ -213,7 +128,7 @@ private slots:
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QString>("reason");
         const int respond = int(FakePortal::Answer::Respond);
-        const QVariantMap color{{QStringLiteral("color"), UnitColor(1, 1, 1)}};
+        const QVariantMap color{{QStringLiteral("color"), PortalColor(1, 1, 1)}};
         QTest::newRow("cancelled") << respond << 1u << QVariantMap() << 2u << true << QString();
         QTest::newRow("portal failed")
             << respond << 2u << color << 2u << false << QStringLiteral("could not pick a color");
@@ -223,7 +138,7 @@ private slots:
             << respond << 0u << QVariantMap{{QStringLiteral("color"), QStringLiteral("#FFFFFF")}}
             << 2u << false << QStringLiteral("sent no color");
         QTest::newRow("not a number")
-            << respond << 0u << QVariantMap{{QStringLiteral("color"), UnitColor(qQNaN(), 0, 0)}}
+            << respond << 0u << QVariantMap{{QStringLiteral("color"), PortalColor(qQNaN(), 0, 0)}}
             << 2u << false << QStringLiteral("sent no color");
         QTest::newRow("call refused") << int(FakePortal::Answer::Error) << 0u << QVariantMap() << 2u
                                       << false << QStringLiteral("could not pick a color");
@@ -242,7 +157,6 @@ private slots:
         portal_->response = response;
         portal_->results = results;
         portal_->versionNumber = version;
-        servePortal();
         const Outcome outcome = pick();
         QVERIFY(!outcome.color.has_value());
         QCOMPARE(outcome.cancelled, cancelled);
@@ -256,6 +170,7 @@ private slots:
     }
 
     void noPortal() {
+        portal_.reset();
         const Outcome outcome = pick();
         QVERIFY(!outcome.color.has_value());
         QCOMPARE(outcome.failure, kNotRunning);
@@ -263,7 +178,6 @@ private slots:
 
     void noAnswerInTime() {
         portal_->answer = FakePortal::Answer::Silent;
-        servePortal();
         const Outcome outcome = pick(300);
         QVERIFY(!outcome.color.has_value());
         QVERIFY2(outcome.failure.contains(QStringLiteral("did not answer")),

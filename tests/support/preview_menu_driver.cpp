@@ -1,0 +1,61 @@
+#include "tests/support/preview_menu_driver.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+
+namespace testing {
+
+void RightClickAt(QWidget* window, QPoint inWindow) {
+    QWidget* target = window->childAt(inWindow);
+    if (target == nullptr) {
+        target = window;
+    }
+    const QPoint local = target->mapFrom(window, inWindow);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QCoreApplication::sendEvent(target, &request);
+}
+
+QMenu* OpenPopup() {
+    QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* OpenPreviewMenu() {
+    QMenu* menu = OpenPopup();
+    return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
+}
+
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+QAction* ItemNamed(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QString ShownToolTip() {
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
+                                 : QString();
+}
+
+const QWidget* ToolTipWidget() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"qtooltip_label" && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace testing
