@@ -2,6 +2,9 @@
 
 #include "app/application_identity.h"
 #include "app/project.h"
+#include "color/contrast.h"
+#include "color/notation_parse.h"
+#include "color/shown_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +14,11 @@ namespace app {
 namespace {
 
 const QString kHelpAll = QStringLiteral("help-all");
+const QString kForeground = QStringLiteral("foreground");
+const QString kColor = QStringLiteral("color");
+const QString kBackground = QStringLiteral("background");
+const QString kPrint = QStringLiteral("print");
+const QString kContrast = QStringLiteral("contrast");
 
 void Write(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -22,13 +30,56 @@ void Write(std::FILE* stream, const QString& text) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Choose a color by its red, green and blue channels and preview it as "
-                       "text on a background."));
+                       "text on a background.\n\nA COLOR is #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
+                       "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name."));
+    // Qt's own options are single-dash words (-platform, -style); read every option that way
+    // so that an unknown one is named whole.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        {kForeground, kColor}, QStringLiteral("Start with COLOR as the foreground (text) color."),
+        QStringLiteral("COLOR")));
+    parser.addOption(QCommandLineOption(kBackground,
+                                        QStringLiteral("Start with COLOR as the background color."),
+                                        QStringLiteral("COLOR")));
+    parser.addOption(QCommandLineOption(
+        kPrint, QStringLiteral("When the window closes, print the foreground and then the "
+                               "background color as #RRGGBB, one per line.")));
+    parser.addOption(QCommandLineOption(
+        kContrast, QStringLiteral("Open no window: print the contrast ratio of the two colors "
+                                  "FOREGROUND BACKGROUND that follow and the WCAG levels it "
+                                  "meets; exit 0 when normal text meets AA, 1 when not.")));
+    parser.addPositionalArgument(QStringLiteral("FOREGROUND BACKGROUND"),
+                                 QStringLiteral("The two colors --contrast compares."),
+                                 QStringLiteral("[--contrast FOREGROUND BACKGROUND]"));
+}
+
+// The options QGuiApplication and QApplication take out of the command line themselves, on any
+// platform plugin. An unknown option that is none of these is refused before a window system
+// is needed, so a misspelling gets its message even where no display can be opened.
+bool IsQtOption(const QString& name) {
+    static const QStringList qtOptions = {
+        QStringLiteral("cmap"),          QStringLiteral("dialogs"),
+        QStringLiteral("display"),       QStringLiteral("dograb"),
+        QStringLiteral("fontengine"),    QStringLiteral("geometry"),
+        QStringLiteral("icon"),          QStringLiteral("name"),
+        QStringLiteral("ncols"),         QStringLiteral("nograb"),
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),       QStringLiteral("session"),
+        QStringLiteral("style"),         QStringLiteral("stylesheet"),
+        QStringLiteral("sync"),          QStringLiteral("testability"),
+        QStringLiteral("title"),         QStringLiteral("visual"),
+        QStringLiteral("widgetcount"),
+    };
+    return qtOptions.contains(name.section(QLatin1Char('='), 0, 0));
 }
 
 CommandLineRequest EndWith(int exit_code) {
-    return CommandLineRequest{exit_code};
+    return CommandLineRequest{exit_code, {}, false};
 }
 
 CommandLineRequest Refuse(const QString& message) {
@@ -37,9 +88,64 @@ CommandLineRequest Refuse(const QString& message) {
     return EndWith(kExitBadCommandLine);
 }
 
+QString NotAColor(const QString& where, const QString& text) {
+    return QStringLiteral("%1: '%2' is not a color; give #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
+                          "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name.")
+        .arg(where, color::ShownText(text));
+}
+
+// The color an option gives, checking every time it was given; the last one counts.
+struct OptionColor {
+    std::optional<color::Rgb> color;
+    QString refusal; // set when one of its values is not a color
+};
+
+OptionColor ReadOptionColor(const QCommandLineParser& parser, const QString& name) {
+    // The message names the foreground's option as the user spelled it.
+    const QStringList given = parser.optionNames();
+    const QString spelled =
+        name == kForeground && given.contains(kColor) && !given.contains(kForeground) ? kColor
+                                                                                      : name;
+    OptionColor result;
+    for (const QString& value : parser.values(name)) {
+        result.color = color::ParseColor(value);
+        if (!result.color) {
+            return {std::nullopt, NotAColor(QStringLiteral("--") + spelled, value)};
+        }
+    }
+    return result;
+}
+
+CommandLineRequest AnswerContrast(const QCommandLineParser& parser) {
+    const QStringList colors = parser.positionalArguments();
+    if (colors.size() != 2) {
+        return Refuse(QStringLiteral("--contrast takes two colors, FOREGROUND BACKGROUND; "
+                                     "it was given %1.")
+                          .arg(colors.size()));
+    }
+    for (const QString& name : {kForeground, kBackground, kPrint}) {
+        if (parser.isSet(name)) {
+            return Refuse(QStringLiteral("--contrast opens no window; it cannot be given with "
+                                         "--%1.")
+                              .arg(name));
+        }
+    }
+    const std::optional<color::Rgb> foreground = color::ParseColor(colors[0]);
+    if (!foreground) {
+        return Refuse(NotAColor(QStringLiteral("--contrast FOREGROUND"), colors[0]));
+    }
+    const std::optional<color::Rgb> background = color::ParseColor(colors[1]);
+    if (!background) {
+        return Refuse(NotAColor(QStringLiteral("--contrast BACKGROUND"), colors[1]));
+    }
+    const double ratio = color::ContrastRatio(*foreground, *background);
+    Write(stdout, color::ContrastReport(ratio) + u'\n');
+    return EndWith(color::JudgeContrast(ratio).aa ? kExitSuccess : kExitContrastTooLow);
+}
+
 // Acts on a command line the parser has read without an error.
 CommandLineRequest Answer(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.isSet(kContrast) && !parser.positionalArguments().isEmpty()) {
         return Refuse(QStringLiteral("Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     }
@@ -52,7 +158,19 @@ CommandLineRequest Answer(const QCommandLineParser& parser) {
         Write(stdout, parser.helpText());
         return EndWith(kExitSuccess);
     }
-    return CommandLineRequest{};
+    if (parser.isSet(kContrast)) {
+        return AnswerContrast(parser);
+    }
+    const OptionColor foreground = ReadOptionColor(parser, kForeground);
+    if (!foreground.refusal.isEmpty()) {
+        return Refuse(foreground.refusal);
+    }
+    const OptionColor background = ReadOptionColor(parser, kBackground);
+    if (!background.refusal.isEmpty()) {
+        return Refuse(background.refusal);
+    }
+    return CommandLineRequest{std::nullopt, StartColors{foreground.color, background.color},
+                              parser.isSet(kPrint)};
 }
 
 } // namespace
@@ -64,8 +182,21 @@ std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv) {
     }
     QCommandLineParser parser;
     AddOptions(parser);
+    if (!parser.parse(arguments)) {
+        // Qt's own options are known only once QApplication has taken them out; anything
+        // else is refused now.
+        QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            return Refuse(parser.errorText());
+        }
+        unknown.removeIf(IsQtOption);
+        if (unknown.isEmpty()) {
+            return std::nullopt;
+        }
+        return Refuse(QStringLiteral("Unknown option '%1'.").arg(unknown.first()));
+    }
     // Qt's own options are listed by --help-all only once QApplication exists.
-    if (!parser.parse(arguments) || parser.isSet(kHelpAll)) {
+    if (parser.isSet(kHelpAll)) {
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help")) && QCoreApplication::instance() == nullptr) {

@@ -2,6 +2,8 @@
 // (-platform, -style ...). With no arguments it asks for nothing and the window opens as always.
 #pragma once
 
+#include "app/start_colors.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -9,19 +11,24 @@ namespace app {
 
 // Exit codes of a run the command line ends.
 inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitContrastTooLow = 1; // --contrast: normal text fails AA
 inline constexpr int kExitBadCommandLine = 2;
 
 // What the command line asks the program to do.
 struct CommandLineRequest {
     // Set when the program ends at once with this code and without a window (--help,
-    // --version, a bad option); what it had to say is written already.
+    // --version, --contrast, a bad option or color); what it had to say is written already.
     std::optional<int> exit_code;
+    // The colors the window starts with instead of its own (--foreground, --background).
+    StartColors start;
+    // Print both colors when the window closes (--print).
+    bool print = false;
 };
 
-// Reads main's arguments before any application object exists, so that --help, --version and
-// a bad value need no window system. Returns nothing when it meets an option it does not know:
-// that may be one of Qt's own, so ReadCommandLine reads the arguments again once QApplication
-// has taken Qt's away.
+// Reads main's arguments before any application object exists, so that --help, --version,
+// --contrast and a bad value need no window system. Returns nothing when it meets an option it
+// does not know: that may be one of Qt's own, so ReadCommandLine reads the arguments again once
+// QApplication has taken Qt's away.
 std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv);
 
 // Reads the arguments QApplication left (QCoreApplication::arguments()); an option unknown

@@ -15,7 +15,8 @@ namespace app {
 class ContrastReadout : public QWidget {
     Q_OBJECT
 public:
-    // Placed in the band between the oval's bottom and the rectangle's inner bottom edge.
+    // Placed in the band between the oval's bottom and the rectangle's inner bottom edge, clear
+    // of its rounded corners, in the largest font that fits every line it can show.
     ContrastReadout(QWidget* window, const form::ShapeControl* rectangle,
                     const form::ShapeControl* oval);
 

@@ -3,8 +3,10 @@
 #include "app/application_identity.h"
 #include "app/color_window.h"
 #include "app/command_line.h"
+#include "app/start_colors.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     std::optional<app::CommandLineRequest> request = app::ReadCommandLineEarly(argc, argv);
@@ -20,6 +22,14 @@ int main(int argc, char** argv) {
         }
     }
     app::ColorWindow window;
+    // Before the first frame, so that the window's own start colors are never seen.
+    app::ApplyStartColors(window.form(), request->start);
     window.show();
-    return QApplication::exec();
+    const int exit_code = QApplication::exec();
+    if (request->print) {
+        // Every way of closing ends the event loop with the window still here to read.
+        std::fputs(app::ChosenColorsText(window.form()).toLatin1().constData(), stdout);
+        std::fflush(stdout);
+    }
+    return exit_code;
 }

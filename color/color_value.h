@@ -8,6 +8,8 @@
 namespace color {
 
 inline constexpr int kChannelMax = 255;
+// White, the largest color number.
+inline constexpr std::int32_t kColorValueMax = 0xFFFFFF;
 
 // r + 256 * g + 65536 * b for channels from 0 to 255.
 constexpr std::int32_t ColorValue(int r, int g, int b) {

@@ -27,9 +27,14 @@ const std::array<double, kChannelMax + 1>& LinearChannels() {
     return table;
 }
 
+// Channels outside 0 to 255 break Rgb's contract; they are held to the range so that the
+// table is never read outside its bounds.
+double LinearChannel(int v) {
+    return LinearChannels()[static_cast<std::size_t>(std::clamp(v, 0, kChannelMax))];
+}
+
 double RelativeLuminance(Rgb c) {
-    const auto& linear = LinearChannels();
-    return 0.2126 * linear[c.r] + 0.7152 * linear[c.g] + 0.0722 * linear[c.b];
+    return 0.2126 * LinearChannel(c.r) + 0.7152 * LinearChannel(c.g) + 0.0722 * LinearChannel(c.b);
 }
 
 QString Verdict(bool pass) {

@@ -8,8 +8,6 @@ namespace color {
 
 namespace {
 
-constexpr double kFullCircle = 360.0;
-
 // A value in [0, 1] as a channel, rounded to nearest with halves up; the clamp keeps the
 // conversion to int in range whatever rounding error the caller brings.
 int ChannelOf(double unit) {

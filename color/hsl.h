@@ -5,6 +5,9 @@
 
 namespace color {
 
+// Degrees in a full turn of the hue.
+inline constexpr int kFullCircle = 360;
+
 // Hue in degrees [0, 360), saturation and lightness in [0, 1]. Grays have hue and saturation 0.
 struct Hsl {
     double h = 0;

@@ -105,7 +105,7 @@ QString FormatCssRgb(Rgb c) {
 
 QString FormatCssHsl(Rgb c) {
     const Hsl hsl = HslOf(c);
-    int h = Rounded(hsl.h) % 360;
+    int h = Rounded(hsl.h) % kFullCircle;
     int s = Rounded(hsl.s * 100);
     const int l = Rounded(hsl.l * 100);
     if (l == 0 || l == 100) {

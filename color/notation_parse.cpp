@@ -12,9 +12,7 @@ namespace color {
 
 namespace {
 
-constexpr std::int32_t kColorValueMax = 0xFFFFFF;
 constexpr int kPercentMax = 100;
-constexpr int kFullCircle = 360;
 // Longer than any color name QColor knows ("lightgoldenrodyellow" has 20 letters).
 constexpr qsizetype kLongestName = 32;
 // Digits of a fraction beyond this many change no double.

@@ -26,6 +26,8 @@ set(RGB_COLOR_SOURCES
   rgb.h
   rounding.cpp
   rounding.h
+  shown_text.cpp
+  shown_text.h
   strict_value.cpp
   strict_value.h
   summary_caption.cpp

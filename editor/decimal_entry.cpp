@@ -1,5 +1,6 @@
 #include "editor/decimal_entry.h"
 
+#include "color/color_value.h"
 #include "color/hex_channels.h"
 #include "color/integer_text.h"
 #include "color/leading_value.h"
@@ -12,12 +13,6 @@
 #include <optional>
 
 namespace editor {
-namespace {
-
-// White, the largest color number.
-constexpr double kLargestColor = 16777215;
-
-} // namespace
 
 DecimalEntry::DecimalEntry(const form::Form& form) : form_(form) {
     form::TextField* field = form.txtDecimal;
@@ -40,7 +35,7 @@ void DecimalEntry::lostFocus() {
     const QString text = form_.txtDecimal->text();
     // Compared as the real number the text begins with, so 16777215.5 is too large as well.
     if (const std::optional<double> leading = color::LeadingValue(text);
-        leading && *leading > kLargestColor) {
+        leading && *leading > color::kColorValueMax) {
         if (!form::ShowMessage(form_.frmRGB, QStringLiteral("value too large"))) {
             return; // the window, and this handler's object with it, is gone
         }

@@ -3,6 +3,8 @@
 // that refuses values outside the range instead of clamping them.
 #pragma once
 
+#include "color/color_value.h"
+
 #include <QSlider>
 
 namespace form {
@@ -11,7 +13,7 @@ class ChannelSlider : public QSlider {
     Q_OBJECT
 public:
     static constexpr int kMinimum = 0;
-    static constexpr int kMaximum = 255;
+    static constexpr int kMaximum = color::kChannelMax;
 
     explicit ChannelSlider(QWidget* parent = nullptr);
 

@@ -18,7 +18,7 @@ double CornerRadius(const QRectF& box) {
 
 } // namespace
 
-ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent)
+ShapeControl::ShapeControl(ShapeKind kind, std::optional<BorderDescription> border, QWidget* parent)
     : QWidget(parent), kind_(kind), border_(border) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -48,6 +48,10 @@ void ShapeControl::setTwipsGeometry(double left, double top, double width, doubl
     width_ = width;
     height_ = height;
     place();
+}
+
+double ShapeControl::cornerRadius() const {
+    return kind_ == ShapeKind::RoundedRectangle ? CornerRadius(QRectF(rect())) : 0.0;
 }
 
 bool ShapeControl::coversPoint(QPointF point) const {

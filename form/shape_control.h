@@ -14,7 +14,8 @@ namespace form {
 class ShapeControl : public QWidget {
     Q_OBJECT
 public:
-    ShapeControl(ShapeKind kind, std::optional<BorderSpec> border, QWidget* parent = nullptr);
+    ShapeControl(ShapeKind kind, std::optional<BorderDescription> border,
+                 QWidget* parent = nullptr);
 
     std::int32_t fillColor() const { return fill_; }
     void setFillColor(std::int32_t colorValue);
@@ -31,6 +32,10 @@ public:
     // the corners of its box.
     bool coversPoint(QPointF point) const;
 
+    // How far the rounding of a rounded rectangle's corners reaches in from each side, in
+    // pixels; 0 for the other shapes.
+    double cornerRadius() const;
+
 signals:
     // The fill has just become a new color.
     void fillColorChanged();
@@ -42,7 +47,7 @@ private:
     void place();
 
     ShapeKind kind_;
-    std::optional<BorderSpec> border_;
+    std::optional<BorderDescription> border_;
     std::int32_t fill_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };

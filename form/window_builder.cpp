@@ -42,7 +42,7 @@ void SetPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> role
     w->setPalette(p);
 }
 
-QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
+QWidget* CreateControl(const ControlDescription& control, QWidget* parent) {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case ControlKind::TextField: {
@@ -114,7 +114,7 @@ QWidget* CreateControl(const ControlSpec& control, QWidget* parent) {
     return nullptr;
 }
 
-void Place(QWidget* widget, const ControlSpec& control) {
+void Place(QWidget* widget, const ControlDescription& control) {
     if (control.kind == ControlKind::Shape) {
         return; // shapes place themselves from their twips
     }
@@ -139,7 +139,7 @@ void Place(QWidget* widget, const ControlSpec& control) {
     widget->setGeometry(r);
 }
 
-void ConnectShortcut(const ControlSpec& control, QWidget* widget, QWidget* window) {
+void ConnectShortcut(const ControlDescription& control, QWidget* widget, QWidget* window) {
     if (control.shortcut[0] == '\0') {
         return;
     }
@@ -152,7 +152,7 @@ void ConnectShortcut(const ControlSpec& control, QWidget* widget, QWidget* windo
     }
 }
 
-QString AccessibleDescription(const ControlSpec& control) {
+QString AccessibleDescription(const ControlDescription& control) {
     QString text = QString::fromUtf8(control.accessibleDescription);
     if (control.shortcut[0] != '\0') {
         if (!text.isEmpty()) {
@@ -179,7 +179,7 @@ QString DescribedFontFamily() {
     return family;
 }
 
-QFont DescribedFont(const FontSpec& described) {
+QFont DescribedFont(const FontDescription& described) {
     QFont font;
     font.setFamily(DescribedFontFamily());
     font.setStyleHint(QFont::SansSerif);
@@ -189,7 +189,7 @@ QFont DescribedFont(const FontSpec& described) {
 }
 
 void BuildWindow(QWidget* window) {
-    const WindowSpec& ws = MainWindowSpec();
+    const WindowDescription& ws = MainWindowDescription();
     window->setObjectName(QString::fromLatin1(ws.name));
     window->setWindowTitle(QString::fromUtf8(ws.caption));
     window->setAccessibleName(QString::fromUtf8(ws.caption));
@@ -205,7 +205,7 @@ void BuildWindow(QWidget* window) {
     QHash<QString, QWidget*> byName;
     std::vector<QWidget*> created;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& control : ControlSpecs()) {
+    for (const ControlDescription& control : ControlDescriptions()) {
         QWidget* parent =
             control.parent ? byName.value(QString::fromLatin1(control.parent)) : window;
         Q_ASSERT(parent != nullptr);

@@ -16,7 +16,7 @@ QString DescribedFontFamily();
 
 // The font of the description, sized in logical pixels so that it keeps its proportion to
 // places given in twips at any scale (a point is 20 twips).
-QFont DescribedFont(const FontSpec& described);
+QFont DescribedFont(const FontDescription& described);
 
 // Sets up window as the described main window and creates all its controls in it: places,
 // colors, fonts, texts, tooltips, accessible names, drawing order and tab order.

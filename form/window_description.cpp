@@ -24,15 +24,15 @@ constexpr std::int32_t kPurple = ColorValue(128, 0, 128);
 constexpr std::int32_t kDarkPurple = ColorValue(64, 0, 64);
 constexpr std::int32_t kNavy = ColorValue(0, 0, 128);
 
-constexpr FontSpec kBold12{12, true};
-constexpr FontSpec kBold975{9.75, true};
-constexpr FontSpec kRegular975{9.75, false};
+constexpr FontDescription kBold12{12, true};
+constexpr FontDescription kBold975{9.75, true};
+constexpr FontDescription kRegular975{9.75, false};
 
 constexpr const char* kRoundUp = " click to round up to nearest hex ";
 constexpr const char* kRoundDown = " click to round down to nearest hex ";
 
-constexpr ControlSpec ChannelField(const char* name, double left, double top, int tabIndex,
-                                   std::int32_t back, const char* accessibleName) {
+constexpr ControlDescription ChannelField(const char* name, double left, double top, int tabIndex,
+                                          std::int32_t back, const char* accessibleName) {
     return {.name = name,
             .kind = K::TextField,
             .left = left,
@@ -48,8 +48,8 @@ constexpr ControlSpec ChannelField(const char* name, double left, double top, in
             .accessibleName = accessibleName};
 }
 
-constexpr ControlSpec Slider(const char* name, double top, int tabIndex,
-                             const char* accessibleName) {
+constexpr ControlDescription Slider(const char* name, double top, int tabIndex,
+                                    const char* accessibleName) {
     return {.name = name,
             .kind = K::Slider,
             .left = 990,
@@ -60,9 +60,9 @@ constexpr ControlSpec Slider(const char* name, double top, int tabIndex,
             .accessibleName = accessibleName};
 }
 
-constexpr ControlSpec SwatchFrame(const char* name, double left, double top, int tabIndex,
-                                  const char* tooltip, const char* accessibleName,
-                                  const char* accessibleDescription, const char* shortcut) {
+constexpr ControlDescription SwatchFrame(const char* name, double left, double top, int tabIndex,
+                                         const char* tooltip, const char* accessibleName,
+                                         const char* accessibleDescription, const char* shortcut) {
     return {.name = name,
             .kind = K::Frame,
             .left = left,
@@ -77,8 +77,8 @@ constexpr ControlSpec SwatchFrame(const char* name, double left, double top, int
             .shortcut = shortcut};
 }
 
-constexpr ControlSpec Swatch(const char* name, const char* parent, std::int32_t fill,
-                             std::optional<BorderSpec> border) {
+constexpr ControlDescription Swatch(const char* name, const char* parent, std::int32_t fill,
+                                    std::optional<BorderDescription> border) {
     return {.name = name,
             .kind = K::Shape,
             .parent = parent,
@@ -92,10 +92,10 @@ constexpr ControlSpec Swatch(const char* name, const char* parent, std::int32_t 
 }
 
 // A channel's name at one end of its slider: a click on it steps the channel.
-constexpr ControlSpec StepLabel(const char* name, double left, double top, int tabIndex,
-                                std::int32_t fore, const char* caption, bool rightOfSlider,
-                                const char* accessibleName, const char* accessibleDescription,
-                                const char* shortcut) {
+constexpr ControlDescription StepLabel(const char* name, double left, double top, int tabIndex,
+                                       std::int32_t fore, const char* caption, bool rightOfSlider,
+                                       const char* accessibleName,
+                                       const char* accessibleDescription, const char* shortcut) {
     return {.name = name,
             .kind = K::Label,
             .left = left,
@@ -115,9 +115,9 @@ constexpr ControlSpec StepLabel(const char* name, double left, double top, int t
 }
 
 // Fixed text that names a column or a row of fields.
-constexpr ControlSpec HeadingLabel(const char* name, double left, double top, double width,
-                                   double height, int tabIndex, std::int32_t fore, FontSpec font,
-                                   const char* caption) {
+constexpr ControlDescription HeadingLabel(const char* name, double left, double top, double width,
+                                          double height, int tabIndex, std::int32_t fore,
+                                          FontDescription font, const char* caption) {
     return {.name = name,
             .kind = K::Label,
             .left = left,
@@ -132,8 +132,8 @@ constexpr ControlSpec HeadingLabel(const char* name, double left, double top, do
 }
 
 // A screen reader reads the caption itself as the label's name.
-constexpr ControlSpec SummaryLabel(const char* name, double top, int tabIndex,
-                                   const char* accessibleDescription) {
+constexpr ControlDescription SummaryLabel(const char* name, double top, int tabIndex,
+                                          const char* accessibleDescription) {
     return {.name = name,
             .kind = K::Label,
             .left = 7605,
@@ -147,8 +147,8 @@ constexpr ControlSpec SummaryLabel(const char* name, double top, int tabIndex,
             .accessibleDescription = accessibleDescription};
 }
 
-constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex, const char* caption,
-                                   bool selected) {
+constexpr ControlDescription OptionButton(const char* name, double top, int tabIndex,
+                                          const char* caption, bool selected) {
     return {.name = name,
             .kind = K::OptionButton,
             .left = 7320,
@@ -158,31 +158,31 @@ constexpr ControlSpec OptionButton(const char* name, double top, int tabIndex, c
             .tabIndex = tabIndex,
             .backColor = kDesignBack,
             .foreColor = kPurple,
-            .font = FontSpec{12, false},
+            .font = FontDescription{12, false},
             .caption = caption,
             .selected = selected,
             .accessibleName = caption};
 }
 
 const std::array kControls{
-    ControlSpec{.name = "txtDecimal",
-                .kind = K::TextField,
-                .left = 1200,
-                .top = 2280,
-                .width = 1695,
-                .height = 285,
-                .tabIndex = 29,
-                .backColor = kDesignBack,
-                .accessibleName = "Decimal color value",
-                .accessibleDescription =
-                    "The whole color as one number from 0 to 16777215, applied when you "
-                    "leave the field or press Enter"},
+    ControlDescription{.name = "txtDecimal",
+                       .kind = K::TextField,
+                       .left = 1200,
+                       .top = 2280,
+                       .width = 1695,
+                       .height = 285,
+                       .tabIndex = 29,
+                       .backColor = kDesignBack,
+                       .accessibleName = "Decimal color value",
+                       .accessibleDescription =
+                           "The whole color as one number from 0 to 16777215, applied when you "
+                           "leave the field or press Enter"},
     SwatchFrame("fraGry", 4905, 4680, 28, " set to gray ", "Set to gray",
                 "Sets all three channels to 128", "F7"),
-    Swatch("shpGry", "fraGry", ColorValue(128, 128, 128), BorderSpec{1, kBlack}),
+    Swatch("shpGry", "fraGry", ColorValue(128, 128, 128), BorderDescription{1, kBlack}),
     SwatchFrame("fraWht", 8820, 4700, 26, " set to white ", "Set to white",
                 "Sets all three channels to 255", "F8"),
-    Swatch("shpWht", "fraWht", kWhite, BorderSpec{1, kBlack}),
+    Swatch("shpWht", "fraWht", kWhite, BorderDescription{1, kBlack}),
     SwatchFrame("fraBlk", 990, 4700, 25, " set to black ", "Set to black",
                 "Sets all three channels to 0", "F6"),
     Swatch("shpBlk", "fraBlk", kBlack, std::nullopt),
@@ -191,83 +191,83 @@ const std::array kControls{
     ChannelField("txtBH", 2160, 1680, 11, kFieldBlue, "Blue hexadecimal value"),
     ChannelField("txtGH", 2160, 1260, 10, kFieldGreen, "Green hexadecimal value"),
     ChannelField("txtRH", 2160, 840, 9, kFieldRed, "Red hexadecimal value"),
-    ControlSpec{.name = "cmdQuit",
-                .kind = K::CommandButton,
-                .left = 3480,
-                .top = 5280,
-                .width = 3255,
-                .height = 375,
-                .tabIndex = 0,
-                .backColor = kDesignBack,
-                .font = kBold975,
-                .caption = "&Q  u  i  t",
-                .accessibleName = "Quit"},
+    ControlDescription{.name = "cmdQuit",
+                       .kind = K::CommandButton,
+                       .left = 3480,
+                       .top = 5280,
+                       .width = 3255,
+                       .height = 375,
+                       .tabIndex = 0,
+                       .backColor = kDesignBack,
+                       .font = kBold975,
+                       .caption = "&Q  u  i  t",
+                       .accessibleName = "Quit"},
     ChannelField("txtB", 1200, 1680, 8, kFieldBlue, "Blue decimal value"),
     ChannelField("txtG", 1200, 1260, 7, kFieldGreen, "Green decimal value"),
     ChannelField("txtR", 1200, 840, 6, kFieldRed, "Red decimal value"),
     Slider("sldR", 3000, 3, "Red slider"),
     Slider("sldG", 3600, 4, "Green slider"),
     Slider("sldB", 4200, 5, "Blue slider"),
-    ControlSpec{.name = "Label12",
-                .kind = K::Label,
-                .left = 405,
-                .top = 2325,
-                .width = 690,
-                .height = 195,
-                .tabIndex = 30,
-                .foreColor = kDarkPurple,
-                .font = FontSpec{8.25, true},
-                .caption = "Decimal",
-                .align = TextAlign::Right,
-                .autoSize = true},
-    ControlSpec{.name = "Line1",
-                .kind = K::Line,
-                .left = 2040,
-                .top = 480,
-                .width = 0,
-                .height = 1605,
-                .foreColor = kDarkPurple,
-                .border = BorderSpec{2, kDarkPurple}},
+    ControlDescription{.name = "Label12",
+                       .kind = K::Label,
+                       .left = 405,
+                       .top = 2325,
+                       .width = 690,
+                       .height = 195,
+                       .tabIndex = 30,
+                       .foreColor = kDarkPurple,
+                       .font = FontDescription{8.25, true},
+                       .caption = "Decimal",
+                       .align = TextAlign::Right,
+                       .autoSize = true},
+    ControlDescription{.name = "Line1",
+                       .kind = K::Line,
+                       .left = 2040,
+                       .top = 480,
+                       .width = 0,
+                       .height = 1605,
+                       .foreColor = kDarkPurple,
+                       .border = BorderDescription{2, kDarkPurple}},
     StepLabel("Label9", 9300, 3690, 24, kLabelGreen, "Green", true, "Round green up to nearest hex",
               "Steps green up to the next multiple of 16", "Shift+F3"),
     StepLabel("Label10", 9300, 4290, 23, kLabelBlue, "Blue", true, "Round blue up to nearest hex",
               "Steps blue up to the next multiple of 16", "Shift+F4"),
     StepLabel("Label11", 9300, 3090, 22, kLabelRed, "Red", true, "Round red up to nearest hex",
               "Steps red up to the next multiple of 16", "Shift+F2"),
-    ControlSpec{.name = "lblText",
-                .kind = K::Label,
-                .left = 3518,
-                .top = 600,
-                .width = 3135,
-                .height = 255,
-                .tabIndex = 27,
-                .font = kRegular975,
-                .caption = "This is what text will look like",
-                .align = TextAlign::Center,
-                // Read by its caption, as it is seen.
-                .accessibleDescription =
-                    "Sample text in the foreground color on the background color"},
+    ControlDescription{.name = "lblText",
+                       .kind = K::Label,
+                       .left = 3518,
+                       .top = 600,
+                       .width = 3135,
+                       .height = 255,
+                       .tabIndex = 27,
+                       .font = kRegular975,
+                       .caption = "This is what text will look like",
+                       .align = TextAlign::Center,
+                       // Read by its caption, as it is seen.
+                       .accessibleDescription =
+                           "Sample text in the foreground color on the background color"},
     SummaryLabel("lblBG", 2040, 21, "Summary of the background color"),
     SummaryLabel("lblFG", 960, 20, "Summary of the foreground color"),
-    ControlSpec{.name = "shpFG",
-                .kind = K::Shape,
-                .left = 4050,
-                .top = 1080,
-                .width = 2070,
-                .height = 1275,
-                .backColor = kBlack,
-                .shape = ShapeKind::Oval,
-                .accessibleName = "Foreground preview"},
-    ControlSpec{.name = "shpBG",
-                .kind = K::Shape,
-                .left = 3285,
-                .top = 360,
-                .width = 3600,
-                .height = 2295,
-                .backColor = kWhite,
-                .shape = ShapeKind::RoundedRectangle,
-                .border = BorderSpec{2, std::nullopt},
-                .accessibleName = "Background preview"},
+    ControlDescription{.name = "shpFG",
+                       .kind = K::Shape,
+                       .left = 4050,
+                       .top = 1080,
+                       .width = 2070,
+                       .height = 1275,
+                       .backColor = kBlack,
+                       .shape = ShapeKind::Oval,
+                       .accessibleName = "Foreground preview"},
+    ControlDescription{.name = "shpBG",
+                       .kind = K::Shape,
+                       .left = 3285,
+                       .top = 360,
+                       .width = 3600,
+                       .height = 2295,
+                       .backColor = kWhite,
+                       .shape = ShapeKind::RoundedRectangle,
+                       .border = BorderDescription{2, std::nullopt},
+                       .accessibleName = "Background preview"},
     HeadingLabel("Label8", 1350, 480, 435, 240, 19, kPurple, kBold975, "Dec"),
     HeadingLabel("Label7", 2310, 480, 420, 240, 18, kPurple, kBold975, "Hex"),
     HeadingLabel("Label6", 750, 900, 210, 300, 17, kLabelRed, kBold12, "R"),
@@ -284,25 +284,25 @@ const std::array kControls{
 
 static_assert(kControls.size() == 37);
 
-constexpr WindowSpec kWindow{.name = "frmRGB",
-                             .caption = "RGB Color selection",
-                             .innerWidth = 10170,
-                             .innerHeight = 5925,
-                             .backColor = kDesignBack,
-                             .defaultFont = FontSpec{8.25, false}};
+constexpr WindowDescription kWindow{.name = "frmRGB",
+                                    .caption = "RGB Color selection",
+                                    .innerWidth = 10170,
+                                    .innerHeight = 5925,
+                                    .backColor = kDesignBack,
+                                    .defaultFont = FontDescription{8.25, false}};
 
 } // namespace
 
-const WindowSpec& MainWindowSpec() {
+const WindowDescription& MainWindowDescription() {
     return kWindow;
 }
 
-std::span<const ControlSpec> ControlSpecs() {
+std::span<const ControlDescription> ControlDescriptions() {
     return kControls;
 }
 
-const ControlSpec* FindControlSpec(const char* name) {
-    for (const ControlSpec& control : kControls) {
+const ControlDescription* FindControlDescription(const char* name) {
+    for (const ControlDescription& control : kControls) {
         if (std::strcmp(control.name, name) == 0) {
             return &control;
         }

@@ -21,18 +21,18 @@ enum class ControlKind {
 enum class ShapeKind { None, Circle, Oval, RoundedRectangle };
 enum class TextAlign { Left, Center, Right };
 
-struct FontSpec {
+struct FontDescription {
     double points = 0;
     bool bold = false;
 };
 
-struct BorderSpec {
+struct BorderDescription {
     int widthPx = 1;
     // No color: the system's text color.
     std::optional<std::int32_t> color = std::nullopt;
 };
 
-struct ControlSpec {
+struct ControlDescription {
     const char* name = "";
     ControlKind kind = ControlKind::Label;
     // Name of the containing frame; nullptr for a control placed on the window.
@@ -49,7 +49,7 @@ struct ControlSpec {
     // Text color of fields, labels and buttons; color of the line.
     std::optional<std::int32_t> foreColor = std::nullopt;
     // No font: the window's default font.
-    std::optional<FontSpec> font = std::nullopt;
+    std::optional<FontDescription> font = std::nullopt;
     const char* caption = "";
     const char* tooltip = "";
     TextAlign align = TextAlign::Left;
@@ -57,7 +57,7 @@ struct ControlSpec {
     // The option button selected when the window opens.
     bool selected = false;
     ShapeKind shape = ShapeKind::None;
-    std::optional<BorderSpec> border = std::nullopt;
+    std::optional<BorderDescription> border = std::nullopt;
     // What a screen reader speaks for the control; empty for controls nobody can reach.
     const char* accessibleName = "";
     // Extra words for a screen reader: what the control does.
@@ -67,13 +67,13 @@ struct ControlSpec {
     const char* shortcut = "";
 };
 
-struct WindowSpec {
+struct WindowDescription {
     const char* name;
     const char* caption;
     double innerWidth;
     double innerHeight;
     std::int32_t backColor;
-    FontSpec defaultFont;
+    FontDescription defaultFont;
 };
 
 // Twips in one logical pixel.
@@ -84,12 +84,12 @@ inline constexpr const char* kFontFamilies[] = {"MS Sans Serif",   "Microsoft Sa
                                                 "Liberation Sans", "Arial",
                                                 "DejaVu Sans",     "Sans Serif"};
 
-const WindowSpec& MainWindowSpec();
+const WindowDescription& MainWindowDescription();
 
 // The controls in the order of the window description: an earlier control is drawn above a
 // later one where they overlap.
-std::span<const ControlSpec> ControlSpecs();
+std::span<const ControlDescription> ControlDescriptions();
 
-const ControlSpec* FindControlSpec(const char* name);
+const ControlDescription* FindControlDescription(const char* name);
 
 } // namespace form

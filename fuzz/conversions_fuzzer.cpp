@@ -10,6 +10,7 @@
 #include "color/notation_parse.h"
 #include "color/readable_color.h"
 #include "color/rounding.h"
+#include "color/shown_text.h"
 #include "color/strict_value.h"
 #include "color/summary_caption.h"
 
@@ -190,6 +191,26 @@ void CheckContrast(Rgb a, Rgb b, double target) {
     }
 }
 
+// A shown text stays one short line: nothing that breaks, hides or reorders it, and no half of
+// a surrogate pair.
+void CheckShown(QStringView text) {
+    const QString shown = ShownText(text);
+    Require(shown.size() <= kShownTextLength + 2);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c.isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) {
+            Require(QChar::category(QChar::surrogateToUcs4(c, shown[i + 1])) !=
+                    QChar::Other_Format);
+            ++i;
+            continue;
+        }
+        const QChar::Category category = c.category();
+        Require(category != QChar::Other_Control && category != QChar::Other_Format &&
+                category != QChar::Other_Surrogate && category != QChar::Separator_Line &&
+                category != QChar::Separator_Paragraph);
+    }
+}
+
 void CheckText(QStringView text, const Steering& steering) {
     const qsizetype size = text.size();
     const qsizetype first = steering.bytes[0] % (size + 1);
@@ -205,6 +226,7 @@ void CheckText(QStringView text, const Steering& steering) {
     CheckDec(b, g, r);
     CheckCaption(r, g, b, text);
     CheckParse(text);
+    CheckShown(text);
 }
 
 void CheckNumbers(const Steering& steering) {

@@ -99,7 +99,7 @@ void AccessibilityTest::summaryCaptionsAreReadAsTheirText() {
 
 void AccessibilityTest::shownTextIsSpoken_data() {
     QTest::addColumn<QString>("name");
-    for (const ControlSpec& control : ControlSpecs()) {
+    for (const ControlDescription& control : ControlDescriptions()) {
         // Every caption a person reads; a field's text is its value, not its name.
         const bool shown = control.kind == ControlKind::Label ||
                            control.kind == ControlKind::OptionButton ||

@@ -2,7 +2,7 @@
 // through the window's own handlers, a refused paste, and the preview menu with the keys and
 // clicks that open and close it.
 #include "app/plain_tool_tip.h"
-#include "tests/support/preview_menu_driver.h"
+#include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
@@ -16,8 +16,9 @@
 
 using namespace app;
 using namespace form;
+using testing::ClickOption;
 using testing::ClosePopups;
-using testing::ItemNamed;
+using testing::MenuItem;
 using testing::OpenPopup;
 using testing::OpenPreviewMenu;
 using testing::RightClickAt;
@@ -27,10 +28,6 @@ using testing::ToolTipWidget;
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 enum class Focus { Quit, ChannelField, RefusedChannel, AfterColorNumber, DecimalField, Slider };
 
@@ -91,6 +88,7 @@ private slots:
     }
     void cleanup() {
         ClosePopups();
+        QCoreApplication::processEvents();
         QToolTip::hideText();
         window_.reset();
     }
@@ -133,10 +131,10 @@ private slots:
         QTest::keyClick(f.cmdQuit, Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = OpenPreviewMenu();
         QVERIFY(menu != nullptr);
-        QAction* copy = ItemNamed(menu, QStringLiteral("Copy #1A2B3C"));
+        QAction* copy = MenuItem(menu, QStringLiteral("Copy #1A2B3C"));
         QVERIFY(copy != nullptr);
         QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-        QAction* copyAs = ItemNamed(menu, QStringLiteral("Copy as"));
+        QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
         QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
         QStringList texts;
         for (QAction* item : copyAs->menu()->actions()) {
@@ -189,7 +187,7 @@ private slots:
             RightClickAt(window_.get(), f.shpBG->geometry().center() + QPoint(0, 40));
             QMenu* menu = OpenPreviewMenu();
             QVERIFY(menu != nullptr);
-            QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+            QAction* paste = MenuItem(menu, QStringLiteral("Paste color"));
             QVERIFY(paste != nullptr && paste->isEnabled());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -256,7 +254,7 @@ private slots:
         RightClickAt(window_.get(), f.lblText->geometry().center());
         QMenu* menu = OpenPreviewMenu();
         QVERIFY(menu != nullptr);
-        QAction* paste = ItemNamed(menu, QStringLiteral("Paste color"));
+        QAction* paste = MenuItem(menu, QStringLiteral("Paste color"));
         QVERIFY(paste != nullptr);
         QVERIFY(!paste->isEnabled());
         QCOMPARE(paste->statusTip(), reason);

@@ -18,9 +18,17 @@ struct Run {
 };
 
 // Qt warns on standard error when the runtime folder is missing; give the program one.
+// Without a window system: a platform that needs an X server, and none given.
+bool without_window_system = false;
+
 void Prepare(QProcess& process, const QTemporaryDir& runtime) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (without_window_system) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     process.setProcessEnvironment(environment);
 }
 
@@ -41,6 +49,16 @@ Run RunProgram(const QStringList& arguments) {
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+// One line on standard error naming the bad text, nothing on standard output, exit code 2.
+void VerifyRefusal(const Run& run, const QString& named) {
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -53,6 +71,11 @@ private slots:
     void help();
     void refused_data();
     void refused();
+    void contrast_data();
+    void contrast();
+    void badColor_data();
+    void badColor();
+    void noWindowSystemNeeded();
     void opensTheWindow_data();
     void opensTheWindow();
 };
@@ -112,6 +135,24 @@ void CommandLineTest::refused_data() {
     QTest::newRow("a stray argument") << QStringList{"red"} << QStringLiteral("'red'");
     QTest::newRow("a value on --version")
         << QStringList{"--version=2"} << QStringLiteral("'--version'");
+    QTest::newRow("--foreground without its color")
+        << QStringList{"--foreground"} << QStringLiteral("'--foreground'");
+    QTest::newRow("--background without its color")
+        << QStringList{"-platform", "offscreen", "--background"}
+        << QStringLiteral("'--background'");
+    QTest::newRow("--contrast with one color")
+        << QStringList{"--contrast", "#000"} << QStringLiteral("two colors");
+    QTest::newRow("--contrast with three colors")
+        << QStringList{"--contrast", "#000", "#FFF", "red"} << QStringLiteral("two colors");
+    QTest::newRow("--contrast without colors")
+        << QStringList{"--contrast"} << QStringLiteral("two colors");
+    QTest::newRow("--contrast with --print")
+        << QStringList{"--contrast", "#000", "#FFF", "--print"} << QStringLiteral("--print");
+    QTest::newRow("--contrast with --foreground")
+        << QStringList{"--foreground", "red", "--contrast", "#000", "#FFF"}
+        << QStringLiteral("--foreground");
+    QTest::newRow("a stray argument beside --print")
+        << QStringList{"--print", "red"} << QStringLiteral("'red'");
 }
 
 // One line on standard error, nothing on standard output, exit code 2, and no window: the
@@ -119,19 +160,145 @@ void CommandLineTest::refused_data() {
 void CommandLineTest::refused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
+    VerifyRefusal(RunProgram(arguments), named);
+}
+
+// --contrast, in every notation a color can be given in: the ratio's line on standard output,
+// exit 0 when normal text meets AA and 1 when not, and no window.
+void CommandLineTest::contrast_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    const QString grayOnWhite =
+        QStringLiteral("4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail");
+    const QString blackOnWhite =
+        QStringLiteral("21.00:1 AA:pass AAA:pass AA-large:pass AAA-large:pass");
+    auto row = [](const char* tag, const char* fg, const char* bg, const QString& line, int code) {
+        QTest::newRow(tag) << QStringList{"--contrast", fg, bg} << line << code;
+    };
+    row("#777777 on #FFFFFF", "#777777", "#FFFFFF", grayOnWhite, 1);
+    row("white on #C65400 just fails", "white", "#C65400",
+        QStringLiteral("4.49:1 AA:fail AAA:fail AA-large:pass AAA-large:fail"), 1);
+    row("#000 on #FFF", "#000", "#FFF", blackOnWhite, 0);
+    row("symmetric", "#FFF", "#000", blackOnWhite, 0);
+    row("#RGB lowercase", "#777", "#fff", grayOnWhite, 1);
+    row("RRGGBB", "777777", "ffffff", grayOnWhite, 1);
+    row("rgb() with commas", "rgb(119, 119, 119)", "rgb(255,255,255)", grayOnWhite, 1);
+    row("rgb() with blanks", "rgb(119 119 119)", "RGB(255 255 255)", grayOnWhite, 1);
+    row("rgb() in percent", "rgb(0%, 0%, 0%)", "rgb(100% 100% 100%)", blackOnWhite, 0);
+    row("hsl()", "hsl(0, 0%, 0%)", "hsl(120deg 0% 100%)", blackOnWhite, 0);
+    row("the caption's RGB line", "RGB ( 119, 119, 119 )", "RGB ( 255, 255, 255 )", grayOnWhite, 1);
+    row("the caption's DEC line", "DEC ( 7829367 )", "DEC ( 16777215 )", grayOnWhite, 1);
+    row("the whole caption", "RGB ( 0, 0, 0 )\r\nDEC ( 0 )",
+        "RGB ( 255, 255, 255 )\nDEC ( 16777215 )", blackOnWhite, 0);
+    row("names", "Black", "white", blackOnWhite, 0);
+    row("blanks around", "  #000\t", " #FFF ", blackOnWhite, 0);
+    row("the same color twice", "tomato", "#FF6347",
+        QStringLiteral("1.00:1 AA:fail AAA:fail AA-large:fail AAA-large:fail"), 1);
+    QTest::newRow("colors before the option")
+        << QStringList{"#000", "#FFF", "--contrast"} << blackOnWhite << 0;
+    QTest::newRow("after Qt's own -platform")
+        << QStringList{"-platform", "offscreen", "--contrast", "#777777", "#FFFFFF"} << grayOnWhite
+        << 1;
+}
+
+void CommandLineTest::contrast() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
     const Run run = RunProgram(arguments);
-    QCOMPARE(run.exit_code, 2);
-    QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(named), qPrintable(run.err));
-    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    QCOMPARE(run.out, line + u'\n');
+    QCOMPARE(run.exit_code, exitCode);
+    QCOMPARE(run.err, QString());
+}
+
+// A bad color on any option: one line on standard error naming the option, the text (control
+// characters as blanks, a long one cut short) and the notations a color can be written in;
+// exit 2 and no window.
+void CommandLineTest::badColor_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a word") << QStringList{"--foreground", "bogus"}
+                            << QStringLiteral("--foreground: 'bogus'");
+    QTest::newRow("--color, five digits")
+        << QStringList{"--color", "#12345"} << QStringLiteral("--color: '#12345'");
+    QTest::newRow("--color=, a channel above 255")
+        << QStringList{"--color=rgb(256, 0, 0)"} << QStringLiteral("'rgb(256, 0, 0)'");
+    QTest::newRow("background with alpha") << QStringList{"--background", "rgba(0, 0, 0, 1)"}
+                                           << QStringLiteral("--background: 'rgba(0, 0, 0, 1)'");
+    QTest::newRow("an empty color")
+        << QStringList{"--background", ""} << QStringLiteral("--background: ''");
+    QTest::newRow("two colors in one")
+        << QStringList{"--foreground", "#000 #FFF"} << QStringLiteral("'#000 #FFF'");
+    QTest::newRow("captions that disagree, shown on one line")
+        << QStringList{"--foreground", "RGB ( 1, 2, 3 )\nDEC ( 5 )"}
+        << QStringLiteral("'RGB ( 1, 2, 3 ) DEC ( 5 )'");
+    QTest::newRow("a good foreground, a bad background")
+        << QStringList{"--foreground", "red", "--background", "nope", "--print"}
+        << QStringLiteral("--background: 'nope'");
+    QTest::newRow("the first of two foregrounds bad")
+        << QStringList{"--foreground", "nope", "--foreground", "red"}
+        << QStringLiteral("--foreground: 'nope'");
+    QTest::newRow("after Qt's own -platform")
+        << QStringList{"-platform", "offscreen", "--foreground", "bogus"}
+        << QStringLiteral("'bogus'");
+    QTest::newRow("--contrast foreground")
+        << QStringList{"--contrast", "#GGG", "#FFF"} << QStringLiteral("FOREGROUND: '#GGG'");
+    QTest::newRow("--contrast background") << QStringList{"--contrast", "#FFF", "hsl(0, 0%, 0%, 1)"}
+                                           << QStringLiteral("BACKGROUND: 'hsl(0, 0%, 0%, 1)'");
+    QTest::newRow("a hundred thousand digits") << QStringList{"--foreground", QString(100000, u'7')}
+                                               << QStringLiteral("'%1…'").arg(QString(40, u'7'));
+    QTest::newRow("a character beyond 16 bits, shown whole")
+        << QStringList{"--foreground", QStringLiteral("\U0001F345")}
+        << QStringLiteral("'\U0001F345'");
+}
+
+void CommandLineTest::badColor() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const Run run = RunProgram(arguments);
+    VerifyRefusal(run, named);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    for (const char* notation :
+         {"#RRGGBB", "rgb(r, g, b)", "hsl(h, s%, l%)", "DEC ( n )", "name"}) {
+        QVERIFY2(run.err.contains(QLatin1StringView(notation)), qPrintable(run.err));
+    }
+}
+
+// --contrast and a refused color end before any window system is asked for.
+void CommandLineTest::noWindowSystemNeeded() {
+    without_window_system = true;
+    auto restore = qScopeGuard([] { without_window_system = false; });
+    const Run contrast = RunProgram({"--contrast", "#777777", "#FFFFFF"});
+    QCOMPARE(contrast.out,
+             QStringLiteral("4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail\n"));
+    QCOMPARE(contrast.exit_code, 1);
+    QCOMPARE(contrast.err, QString());
+    const Run refused = RunProgram({"--foreground", "bogus", "--print"});
+    QCOMPARE(refused.exit_code, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("'bogus'")), qPrintable(refused.err));
+    // A misspelt option is no option of Qt's either, so it needs no display to be refused.
+    for (const QStringList& misspelt :
+         {QStringList{"--bogus"}, QStringList{"-style=fusion", "--forground", "red"}}) {
+        const Run run = RunProgram(misspelt);
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("Unknown option '")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("style")), qPrintable(run.err));
+    }
 }
 
 void CommandLineTest::opensTheWindow_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no arguments") << QStringList{};
     QTest::newRow("only Qt's own options") << QStringList{"-platform", "offscreen", "-reverse"};
+    QTest::newRow("start colors, printed only when it closes")
+        << QStringList{"--foreground", "#1A2B3C", "--background", "white", "--print"};
+    QTest::newRow("--color and Qt's own option")
+        << QStringList{"-platform", "offscreen", "--color", "rgb(1 2 3)"};
+    QTest::newRow("the last of two foregrounds")
+        << QStringList{"--foreground", "red", "--foreground=hsl(0 0% 0%)"};
 }
 
 // The program keeps running with its window until it is told to end.

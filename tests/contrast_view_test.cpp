@@ -3,7 +3,9 @@
 // readable color and the swap of the two colors.
 #include "app/contrast_readout.h"
 #include "color/contrast.h"
+#include "color/integer_text.h"
 #include "color/readable_color.h"
+#include "tests/support/menus.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
@@ -21,14 +23,13 @@
 using namespace app;
 using namespace form;
 using color::Rgb;
+using testing::ClickOption;
+using testing::ClosePopups;
+using testing::MenuItem;
 
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-
-void ClickOption(OptionButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 // Sets both colors through the sliders and leaves the given target selected.
 void SetPair(ColorWindow& w, Rgb fg, Rgb bg, bool editBackground) {
@@ -42,11 +43,19 @@ void SetPair(ColorWindow& w, Rgb fg, Rgb bg, bool editBackground) {
     }
 }
 
-QString PreviewToolTip(ColorWindow& w) {
-    const QPoint at = w.form().shpBG->geometry().center() + QPoint(0, 50);
-    QHelpEvent help(QEvent::ToolTip, at, w.mapToGlobal(at));
-    QCoreApplication::sendEvent(&w, &help);
+// The tooltip shown for a point of the window, asked of the control under it as the platform
+// asks (Qt hands the request on to the parent when the control has none of its own).
+QString ToolTipAt(ColorWindow& w, QPoint at) {
+    QToolTip::hideText();
+    QWidget* under = w.childAt(at);
+    under = under != nullptr ? under : &w;
+    QHelpEvent help(QEvent::ToolTip, under->mapFrom(&w, at), w.mapToGlobal(at));
+    QApplication::sendEvent(under, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString PreviewToolTip(ColorWindow& w) {
+    return ToolTipAt(w, w.form().shpBG->geometry().center() + QPoint(0, 50));
 }
 
 // A right-click on the preview, as the platform delivers it; the focus stays where it is.
@@ -57,24 +66,9 @@ QMenu* OpenMenu(ColorWindow& w) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-void CloseMenu() {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-}
-
-QAction* Item(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
 // Chooses an item as the user does: the menu closes, then the item runs.
 void Choose(QMenu* menu, const QString& text) {
-    QAction* item = Item(menu, text);
+    QAction* item = MenuItem(menu, text);
     QVERIFY2(item != nullptr, qPrintable(text));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -104,6 +98,7 @@ Rgb BackgroundOf(const Form& f) {
 } // namespace
 
 Q_DECLARE_METATYPE(Rgb)
+Q_DECLARE_METATYPE(color::ReadableOutcome)
 
 class ContrastViewTest : public QObject {
     Q_OBJECT
@@ -111,7 +106,7 @@ class ContrastViewTest : public QObject {
 private slots:
     void init() { window_ = testing::OpenWindow(); }
     void cleanup() {
-        CloseMenu();
+        ClosePopups();
         QToolTip::hideText();
         window_.reset();
     }
@@ -126,6 +121,8 @@ private slots:
         QTest::newRow("quick set gray") << "gray" << Rgb{128, 128, 128} << Rgb{255, 255, 255};
         QTest::newRow("typed red value") << "type" << Rgb{119, 0, 0} << Rgb{255, 255, 255};
         QTest::newRow("slider drag, thumb held") << "drag" << Rgb{0, 0, 0} << Rgb{255, 255, 255};
+        QTest::newRow("background slider drag, thumb held")
+            << "background drag" << Rgb{0, 0, 0} << Rgb{255, 255, 255};
         QTest::newRow("switch to background") << "switch" << Rgb{0, 0, 0} << Rgb{255, 255, 255};
         QTest::newRow("paste #777777") << "paste" << Rgb{119, 119, 119} << Rgb{255, 255, 255};
         QTest::newRow("swap") << "swap" << Rgb{255, 255, 255} << Rgb{0, 0, 0};
@@ -143,6 +140,11 @@ private slots:
         } else if (change == u"drag") {
             testing::PressThumbAndMove(f.sldB, {60, 120});
             fg = Rgb{0, 0, f.sldB->channelValue()};
+        } else if (change == u"background drag") {
+            ClickOption(f.optBG);
+            testing::PressThumbAndMove(f.sldB, {200, 130});
+            QVERIFY(f.sldB->isSliderDown());
+            bg = Rgb{255, 255, f.sldB->channelValue()};
         } else if (change == u"switch") {
             ClickOption(f.optBG);
         } else if (change == u"paste") {
@@ -163,10 +165,39 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->actions().first()->text(), color::ContrastSummary(ratio));
         QVERIFY(!menu->actions().first()->isEnabled());
-        if (change == u"drag") {
-            CloseMenu();
+        if (change.endsWith(u"drag")) {
+            ClosePopups();
             testing::ReleaseThumb(f.sldB);
         }
+    }
+
+    // The contrast is the tooltip of the whole preview, whose controls have none of their own;
+    // a described tooltip elsewhere stays as it is, and the rectangle's rounded-off corner and
+    // the window around it show nothing.
+    void toolTipOfThePreviewOnly_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("tooltip");
+        const QString contrast = color::ContrastLines(21.0).join(u'\n');
+        QTest::newRow("sample text") << "lblText" << QPoint() << contrast;
+        QTest::newRow("oval") << "shpFG" << QPoint() << contrast;
+        QTest::newRow("rectangle beside the oval") << "shpBG" << QPoint(-100, 0) << contrast;
+        QTest::newRow("rectangle's rounded-off corner") << "shpBG" << QPoint(-119, -75) << "";
+        QTest::newRow("gray swatch") << "fraGry" << QPoint() << " set to gray ";
+        QTest::newRow("step label")
+            << "Label1" << QPoint() << " click to round down to nearest hex ";
+        QTest::newRow("summary caption") << "lblFG" << QPoint() << "";
+    }
+    void toolTipOfThePreviewOnly() {
+        QFETCH(QString, control);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, tooltip);
+        const auto* widget = window_->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        const QPoint at = widget->geometry().center() + offset;
+        QCOMPARE(ToolTipAt(*window_, at), tooltip);
+        QCOMPARE(widget->toolTip(),
+                 control.startsWith(u"fra") || control.startsWith(u"Label") ? tooltip : QString());
     }
 
     void readoutShowsThePairOnThePreview() {
@@ -176,13 +207,26 @@ private slots:
         QVERIFY(readout != nullptr);
         QVERIFY(!readout->isVisible()); // off at start
         QMenu* menu = OpenMenu(*window_);
-        QAction* shown = Item(menu, QStringLiteral("Show contrast on the preview"));
+        QAction* shown = MenuItem(menu, QStringLiteral("Show contrast on the preview"));
         QVERIFY(shown != nullptr && shown->isCheckable() && !shown->isChecked());
         Choose(menu, shown->text());
         QVERIFY(readout->isVisible());
         QCOMPARE(readout->text(), color::ContrastSummary(21.0));
-        // Inside the rounded rectangle, below the oval, over no other control.
-        QVERIFY(f.shpBG->geometry().contains(readout->geometry()));
+        // Inside the rounded rectangle, clear of its border and its rounded corners, below the
+        // oval, over no other control.
+        const QRect band = readout->geometry();
+        for (const QPoint corner :
+             {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight()}) {
+            for (const QPoint border : {QPoint(-2, 0), QPoint(2, 0), QPoint(0, 2)}) {
+                QVERIFY(f.shpBG->coversPoint(f.shpBG->mapFrom(window_.get(), corner + border)));
+            }
+        }
+        // The widest line it can show fits it whole.
+        const QFontMetrics metrics(readout->font());
+        QVERIFY(metrics.height() <= band.height());
+        for (const double ratio : {1.0, 2.99, 4.49, 6.99, 21.0}) {
+            QVERIFY(metrics.horizontalAdvance(color::ContrastSummary(ratio)) <= band.width());
+        }
         QVERIFY(readout->geometry().top() > f.shpFG->geometry().bottom());
         for (const QWidget* w : window_->findChildren<QWidget*>()) {
             if (w != readout && w != f.shpBG && w->parentWidget() == window_.get() &&
@@ -197,65 +241,113 @@ private slots:
         QCOMPARE(readout->text(),
                  color::ContrastSummary(color::ContrastRatio(ForegroundOf(f), Rgb{255, 255, 255})));
         testing::ReleaseThumb(f.sldR);
-        QVERIFY(
-            Item(OpenMenu(*window_), QStringLiteral("Show contrast on the preview"))->isChecked());
+        QVERIFY(MenuItem(OpenMenu(*window_), QStringLiteral("Show contrast on the preview"))
+                    ->isChecked());
     }
 
+    // Each pair, with the foreground and then the background edited, for AA and AAA: grays
+    // and saturated colors on white, black and mid-gray, some already passing, some where
+    // AAA is out of reach.
     void makeReadable_data() {
         QTest::addColumn<bool>("editBackground");
-        QTest::addColumn<Rgb>("fg");
-        QTest::addColumn<Rgb>("bg");
-        QTest::addColumn<bool>("aaa");
-        QTest::newRow("gray text on white, AA")
-            << false << Rgb{150, 150, 150} << Rgb{255, 255, 255} << false;
-        QTest::newRow("red text on white, AAA")
-            << false << Rgb{255, 0, 0} << Rgb{255, 255, 255} << true;
-        QTest::newRow("blue text on black, AA") << false << Rgb{0, 0, 200} << Rgb{0, 0, 0} << false;
-        QTest::newRow("gray text on mid-gray, AA")
-            << false << Rgb{128, 128, 128} << Rgb{118, 118, 118} << false;
-        QTest::newRow("background under black text, AAA")
-            << true << Rgb{0, 0, 0} << Rgb{60, 120, 30} << true;
-        QTest::newRow("already passes") << false << Rgb{0, 0, 0} << Rgb{255, 255, 255} << true;
-        QTest::newRow("AAA on mid-gray cannot be reached")
-            << false << Rgb{128, 128, 128} << Rgb{118, 118, 118} << true;
+        QTest::addColumn<Rgb>("edited");
+        QTest::addColumn<Rgb>("other");
+        QTest::addColumn<double>("target");
+        QTest::addColumn<color::ReadableOutcome>("outcome");
+        struct Named {
+            const char* name;
+            Rgb color;
+        };
+        const Named white{"white", {255, 255, 255}};
+        const Named black{"black", {0, 0, 0}};
+        const Named midGray{"mid-gray #767676", {0x76, 0x76, 0x76}};
+        const std::pair<Named, Named> pairs[] = {
+            {{"gray #949494", {0x94, 0x94, 0x94}}, white},
+            {{"orange #E3660E", {0xE3, 0x66, 0x0E}}, white},
+            {{"dark gray #333333", {0x33, 0x33, 0x33}}, white},
+            {{"dark gray #333333", {0x33, 0x33, 0x33}}, black},
+            {{"blue #0000C8", {0, 0, 200}}, black},
+            {{"green #00FF00", {0, 255, 0}}, black},
+            {{"gray #808080", {0x80, 0x80, 0x80}}, midGray},
+            {{"red #FF0000", {255, 0, 0}}, midGray},
+        };
+        for (const bool editBackground : {false, true}) {
+            for (const auto& [edited, other] : pairs) {
+                for (const double target : {color::kAaNormal, color::kAaaNormal}) {
+                    // Along its lightness every color runs from black to white, so the target
+                    // is out of reach exactly when neither of those reaches it.
+                    const bool reachable =
+                        std::max(color::ContrastRatio(black.color, other.color),
+                                 color::ContrastRatio(white.color, other.color)) >= target;
+                    const auto outcome = color::ContrastRatio(edited.color, other.color) >= target
+                                             ? color::ReadableOutcome::AlreadyPasses
+                                         : reachable ? color::ReadableOutcome::Changed
+                                                     : color::ReadableOutcome::Unreachable;
+                    QTest::addRow(
+                        editBackground ? "background %s under %s text, %s" : "%s text on %s, %s",
+                        edited.name, other.name, target == color::kAaNormal ? "AA" : "AAA")
+                        << editBackground << edited.color << other.color << target << outcome;
+                }
+            }
+        }
     }
     void makeReadable() {
         QFETCH(bool, editBackground);
-        QFETCH(Rgb, fg);
-        QFETCH(Rgb, bg);
-        QFETCH(bool, aaa);
+        QFETCH(Rgb, edited);
+        QFETCH(Rgb, other);
+        QFETCH(double, target);
+        QFETCH(color::ReadableOutcome, outcome);
         const Form& f = window_->form();
+        const Rgb fg = editBackground ? other : edited;
+        const Rgb bg = editBackground ? edited : other;
         SetPair(*window_, fg, bg, editBackground);
-        const double target = aaa ? color::kAaaNormal : color::kAaNormal;
-        const Rgb edited = editBackground ? bg : fg;
-        const Rgb other = editBackground ? fg : bg;
-        const color::ReadableResult expected = color::NearestReadable(edited, other, target);
         f.txtDecimal->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(f.txtDecimal, QStringLiteral("42"));
         const QStringList before = testing::WindowState(*window_);
 
-        Choose(OpenMenu(*window_),
-               aaa ? QStringLiteral("Make readable (AAA)") : QStringLiteral("Make readable (AA)"));
+        Choose(OpenMenu(*window_), target == color::kAaNormal
+                                       ? QStringLiteral("Make readable (AA)")
+                                       : QStringLiteral("Make readable (AAA)"));
         QCOMPARE(QApplication::focusWidget(), f.txtDecimal);
 
-        switch (expected.outcome) {
-        case color::ReadableOutcome::Changed:
+        const color::ReadableResult expected = color::NearestReadable(edited, other, target);
+        QCOMPARE(expected.outcome, outcome);
+        switch (outcome) {
+        case color::ReadableOutcome::Changed: {
             QCOMPARE(editBackground ? BackgroundOf(f) : ForegroundOf(f), expected.color);
-            QCOMPARE(editBackground ? ForegroundOf(f) : BackgroundOf(f), other);
             QVERIFY(color::ContrastRatio(ForegroundOf(f), BackgroundOf(f)) >= target);
             QCOMPARE(f.txtDecimal->text(), QString()); // the apply step's first statement
+            // Every control as if the user had typed the new color's channels into the three
+            // hexadecimal fields, as those fields show them.
+            auto typed = testing::OpenWindow();
+            SetPair(*typed, fg, bg, editBackground);
+            const Form& t = typed->form();
+            const Rgb made = expected.color;
+            for (const auto& [field, channel] :
+                 {std::pair{t.txtRH, made.r}, std::pair{t.txtGH, made.g},
+                  std::pair{t.txtBH, made.b}}) {
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(field, color::HexText(channel));
+            }
+            t.cmdQuit->setFocus(Qt::TabFocusReason);
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+            f.cmdQuit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(testing::WindowState(*window_), testing::WindowState(*typed));
             break;
+        }
         case color::ReadableOutcome::AlreadyPasses:
             QCOMPARE(testing::WindowState(*window_), before);
+            QVERIFY(!QToolTip::isVisible());
             break;
         case color::ReadableOutcome::Unreachable:
             QCOMPARE(testing::WindowState(*window_), before);
             QVERIFY(QToolTip::isVisible());
-            QVERIFY(QToolTip::text().contains(QStringLiteral("reaches 7.00:1")));
+            QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+                     QStringLiteral("No color of this hue and saturation reaches 7.00:1 "
+                                    "against the other color"));
             break;
         }
-        QCOMPARE(QString(QTest::currentDataTag()).contains(u"cannot"),
-                 expected.outcome == color::ReadableOutcome::Unreachable);
     }
 
     // After a swap the window is as if the user had set the two colors the other way round.

@@ -4,7 +4,7 @@
 // through the window's handlers, the focus staying put; a cancelled or failed pick changes
 // nothing, and a failure says why at the preview.
 #include "tests/support/fake_portal.h"
-#include "tests/support/preview_menu_driver.h"
+#include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
@@ -45,7 +45,7 @@ private:
         testing::RightClickAt(window_.get(), f.shpBG->geometry().center() + QPoint(0, 40));
         QMenu* menu = testing::OpenPreviewMenu();
         QVERIFY(menu != nullptr);
-        QAction* pick = testing::ItemNamed(menu, QStringLiteral("Pick from screen"));
+        QAction* pick = testing::MenuItem(menu, QStringLiteral("Pick from screen"));
         QVERIFY(pick != nullptr && pick->isEnabled());
         QCOMPARE(pick->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());

@@ -109,7 +109,7 @@ void WindowLayoutTest::controlPlaces() {
     };
     QVERIFY2(isKind.value(kind), qPrintable(kind));
 
-    const ControlSpec* control = FindControlSpec(name.toLatin1().constData());
+    const ControlDescription* control = FindControlDescription(name.toLatin1().constData());
     QVERIFY(control);
     QCOMPARE(control->tabIndex.value_or(-1), tabIndex);
 

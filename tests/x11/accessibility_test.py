@@ -4,64 +4,18 @@ the names, roles and values of the controls, changes values through the accessib
 interfaces and reads the cascade's result back. Real pointer clicks (xdotool) at the far end
 of the option buttons' boxes select them, as the screen reader then reads.
 
-Arguments: the program (the grab tool and the area filler, unused here). Needs DISPLAY; starts its own D-Bus
-session when none is there.
+Arguments: the program (the grab tool and the area filler, unused here). Needs DISPLAY;
+starts its own D-Bus session when none is there.
 """
 import os
 import subprocess
 import sys
-import time
 
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 import pyatspi  # noqa: E402  (needs the session bus above)
-
-TITLE = "RGB Color selection"
-failures = []
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
-
-
-def find_window(timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for win in app:
-                if win is not None and win.name == TITLE:
-                    return win
-        time.sleep(0.2)
-    return None
-
-
-def find(root, name):
-    found = pyatspi.findDescendant(root, lambda a: a is not None and a.name == name)
-    if found is None:
-        raise AssertionError(f"no accessible named {name!r}")
-    return found
-
-
-def text_of(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def settle(predicate, timeout=5.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if predicate():
-            return True
-        time.sleep(0.05)
-    return predicate()
+from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
 
 
 def main():
@@ -94,6 +48,12 @@ def main():
         check("sample text read as its caption", pyatspi.ROLE_LABEL, sample.getRole())
         check("sample text says what it is for",
               "Sample text in the foreground color on the background color", sample.description)
+
+        # The preview says its color and the contrast of the pair.
+        preview = find(win, "Background preview")
+        check("the preview's description at start",
+              "Red 255, green 255, blue 255. Contrast 21.00:1. Normal text: passes AA and AAA. "
+              "Large text: passes AA and AAA", preview.description)
 
         caption = find(win, "RGB ( 0, 0, 0 )\nDEC ( 0 )")
         check("foreground summary read as its caption", pyatspi.ROLE_LABEL, caption.getRole())
@@ -143,6 +103,16 @@ def main():
         find(win, "Round red down to nearest hex").queryAction().doAction(0)
         settle(lambda: text_of(red_dec) == "240")
         check("red stepped down", "240", text_of(red_dec))
+
+        # The gray swatch pressed: the preview's description follows the new pair, and the
+        # sample text keeps its own.
+        find(win, "Set to gray").queryAction().doAction(0)
+        gray_pair = ("Red 255, green 255, blue 255. Contrast 3.95:1. Normal text: fails AA and "
+                     "AAA. Large text: passes AA, fails AAA")
+        settle(lambda: preview.description == gray_pair)
+        check("the preview's description after the gray swatch", gray_pair, preview.description)
+        check("the sample text's description unchanged",
+              "Sample text in the foreground color on the background color", sample.description)
     finally:
         program.terminate()
         program.wait(timeout=10)

@@ -9,7 +9,8 @@ program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no X server: DISPLAY is not set" >&2; exit 1; }
+source "$here/tests/x11/checks.sh"
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 offers=()
 # xclip serves what it offers until another program owns the clipboard; none outlives the test.
 cleanup() {
@@ -20,15 +21,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() { # what expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1: expected $2, got $3"
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
 clipboard() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null || true; }
 offer() {
     printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &

@@ -11,18 +11,10 @@ program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
+source "$here/tests/x11/checks.sh"
 [ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 trap stop_program EXIT
 
-failures=0
-check() { # what expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1: expected $2, got $3"
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
 scaled() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 near() { # expected actual: within one device pixel
     local d=$(($1 - $2))

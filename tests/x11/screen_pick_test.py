@@ -16,9 +16,8 @@ import time
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402  (needs the session bus above)
-from accessibility_test import check, failures, find, find_window, settle, text_of  # noqa: E402
+from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
 
 program_path, _, fill_path = sys.argv[1:4]
 RAMP = (100, 100)  # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
@@ -70,7 +69,7 @@ def run(setting, scale):
             check(f"{setting}: the window appears", True, False)
             return
         place = dict(line.split("=", 1) for line in xdotool(
-            "search", "--name", "RGB Color selection", "getwindowgeometry", "--shell").split())
+            "search", "--name", TITLE, "getwindowgeometry", "--shell").split())
         left, top = int(place["X"]), int(place["Y"])
         xdotool("windowfocus", "--sync", place["WINDOW"])
         time.sleep(0.3)

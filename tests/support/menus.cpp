@@ -1,5 +1,6 @@
-#include "tests/support/preview_menu_driver.h"
+#include "tests/support/menus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -7,6 +8,21 @@
 #include <QToolTip>
 
 namespace testing {
+
+QAction* MenuItem(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
 
 void RightClickAt(QWidget* window, QPoint inWindow) {
     QWidget* target = window->childAt(inWindow);
@@ -26,22 +42,6 @@ QMenu* OpenPopup() {
 QMenu* OpenPreviewMenu() {
     QMenu* menu = OpenPopup();
     return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
-}
-
-void ClosePopups() {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    QCoreApplication::processEvents();
-}
-
-QAction* ItemNamed(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
 }
 
 QString ShownToolTip() {
