@@ -12,18 +12,12 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+from checks import check, failures  # noqa: E402
+
 driver_path, fill_path, grab_path = sys.argv[1:4]
-failures = []
 RAMP = (1200, 300)           # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
 CORNER_COLOR = (0xC0, 0xFF, 0xEE)
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
 
 
 def xdotool(*args):
