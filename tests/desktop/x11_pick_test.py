@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Screen picks in a real X server, at scale 1 and 2: areas of known colors painted by another
-process, the pointer moved and clicked with xdotool. The picked color is that of the device
-pixel under the pointer; the arrow keys move it by one device pixel (ten with Shift); the loupe
-shows the device pixels around the pointer and never covers the one picked; Esc, a right click
-and another window taking the focus cancel, and Esc never reaches the window's own Esc.
+"""Screen picks in a real X server, at scale 1 and 2 (the latter also from a logical DPI of
+192): areas of known colors painted by another process, the pointer moved and clicked with
+xdotool. The picked color is that of the device pixel under the pointer; the arrow keys move it
+by one device pixel (ten with Shift); the loupe shows the device pixels around the pointer and
+never covers the one picked; Esc, a right click and another window taking the focus cancel,
+and Esc never reaches the window's own Esc.
 
 Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
 """
@@ -79,7 +80,7 @@ ramp_window = int(filler.stdout.readline().split()[0])
 
 try:
     for setting, scale in (("QT_SCALE_FACTOR=1", 1), ("QT_SCALE_FACTOR=2", 2),
-                           ("QT_SCREEN_SCALE_FACTORS=2", 2)):
+                           ("QT_SCREEN_SCALE_FACTORS=2", 2), ("QT_FONT_DPI=192", 2)):
         name, value = setting.split("=")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", **{name: value})
         env.pop("WAYLAND_DISPLAY", None)
