@@ -1,6 +1,6 @@
 #include "app/color_transfer.h"
 
-#include "app/plain_tool_tip.h"
+#include "app/preview_notice.h"
 #include "desktop/clipboard_color.h"
 #include "editor/apply_color.h"
 
@@ -17,7 +17,7 @@ void ColorTransfer::copy(ColorFormat format) const {
 void ColorTransfer::paste() const {
     const desktop::ClipboardColor read = desktop::ReadClipboardColor(*QGuiApplication::clipboard());
     if (!read.color) {
-        ShowToolTipAt(form_.shpBG, read.refusal);
+        notice_.show(read.refusal);
         return;
     }
     editor::ApplyColor(form_, *read.color);

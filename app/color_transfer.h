@@ -8,22 +8,25 @@
 
 namespace app {
 
+class PreviewNotice;
+
 // A notation a color can be copied as.
 using ColorFormat = QString (*)(color::Rgb);
 
 class ColorTransfer {
 public:
-    explicit ColorTransfer(const form::Form& form) : form_(form) {}
+    ColorTransfer(const form::Form& form, PreviewNotice& notice) : form_(form), notice_(notice) {}
 
     // The color being edited written as format, with the color itself beside it.
     void copy(ColorFormat format) const;
 
     // Applies the clipboard's color to the color being edited; when the clipboard holds
-    // none, nothing changes and a tooltip at the preview says why.
+    // none, nothing changes and a notice at the preview says why.
     void paste() const;
 
 private:
     const form::Form& form_;
+    PreviewNotice& notice_;
 };
 
 } // namespace app

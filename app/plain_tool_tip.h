@@ -4,14 +4,9 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace app {
 
 // The tooltip text that shows text exactly, on one line.
 QString PlainToolTip(const QString& text);
-
-// Shows text as a tooltip over the middle of the preview's widget.
-void ShowToolTipAt(QWidget* widget, const QString& text);
 
 } // namespace app

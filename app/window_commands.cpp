@@ -1,9 +1,9 @@
 #include "app/window_commands.h"
 
 #include "app/contrast_view.h"
-#include "app/plain_tool_tip.h"
 #include "app/preview_menu.h"
 #include "app/preview_menu_items.h"
+#include "app/preview_notice.h"
 #include "app/screen_pick.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
@@ -17,8 +17,8 @@
 namespace app {
 
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
-    : form_(form), transfer_(form), actions_(AddWindowActions(window)),
-      contrast_(new ContrastView(window, form)) {
+    : form_(form), notice_(new PreviewNotice(window, form)), transfer_(form, *notice_),
+      actions_(AddWindowActions(window)), contrast_(new ContrastView(window, form)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
         FillPreviewMenu(
             menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, [this](double t) {
@@ -34,7 +34,7 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
     // the user looks.
     pick_ = new ScreenPick(
         window, [this](color::Rgb c) { (void)editor::ApplyColor(form_, c); },
-        [this](const QString& reason) { ShowToolTipAt(form_.shpBG, reason); });
+        [this](const QString& reason) { notice_->show(reason); });
     QObject::connect(actions_.pick, &QAction::triggered, pick_, &ScreenPick::start);
     QObject::connect(actions_.openMenu, &QAction::triggered, window,
                      [window] { RequestMenuOfFocus(window); });
@@ -48,9 +48,9 @@ void WindowCommands::makeReadable(double target) const {
         (void)editor::ApplyColor(form_, result.color);
         break;
     case color::ReadableOutcome::Unreachable:
-        ShowToolTipAt(form_.shpBG, QStringLiteral("No color of this hue and saturation reaches %1 "
-                                                  "against the other color")
-                                       .arg(color::RatioText(target)));
+        notice_->show(QStringLiteral("No color of this hue and saturation reaches %1 "
+                                     "against the other color")
+                          .arg(color::RatioText(target)));
         break;
     case color::ReadableOutcome::AlreadyPasses:
         break;

@@ -13,6 +13,7 @@ class QWidget;
 namespace app {
 
 class ContrastView;
+class PreviewNotice;
 class PreviewMenu;
 class ScreenPick;
 
@@ -22,13 +23,14 @@ public:
 
 private:
     // Changes the color being edited as little as possible so the pair reaches target; when
-    // no color of its hue and saturation does, nothing changes and a tooltip says so.
+    // no color of its hue and saturation does, nothing changes and a notice says so.
     void makeReadable(double target) const;
 
     const form::Form& form_;
+    PreviewNotice* notice_; // children of the window
     ColorTransfer transfer_;
     WindowActions actions_;
-    ContrastView* contrast_; // children of the window
+    ContrastView* contrast_;
     PreviewMenu* menu_;
     ScreenPick* pick_;
 };

@@ -29,6 +29,17 @@ namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
+// The window's visible controls that a rectangle on the screen overlaps.
+QStringList ControlsUnder(const QWidget& window, QRect onScreen) {
+    QStringList names;
+    for (const QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && QRect(c->mapToGlobal(QPoint()), c->size()).intersects(onScreen)) {
+            names << c->objectName();
+        }
+    }
+    return names;
+}
+
 enum class Focus { Quit, ChannelField, RefusedChannel, AfterColorNumber, DecimalField, Slider };
 
 // The color the paste tests put on the clipboard, and its number.
@@ -247,7 +258,12 @@ private slots:
         QCOMPARE(ShownToolTip(), reason);
         const QWidget* tip = ToolTipWidget();
         QVERIFY(tip != nullptr);
-        QVERIFY(QRect(f.shpBG->mapToGlobal(QPoint()), f.shpBG->size()).intersects(tip->geometry()));
+        // Just under the rounded rectangle, left-aligned with it, hiding no control.
+        const QRect preview(f.shpBG->mapToGlobal(QPoint()), f.shpBG->size());
+        QVERIFY(tip->geometry().top() > preview.bottom());
+        QVERIFY(tip->geometry().top() - preview.bottom() <= 4);
+        QVERIFY(qAbs(tip->geometry().left() - preview.left()) <= 4);
+        QCOMPARE(ControlsUnder(*window_, tip->geometry()), QStringList());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // The menu offers no paste then, and tells why.
@@ -259,6 +275,32 @@ private slots:
         QVERIFY(!paste->isEnabled());
         QCOMPARE(paste->statusTip(), reason);
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
+    }
+
+    // The notice of a refused paste says nothing about the colors that follow it: it goes
+    // with the next change of either color, a good paste or a slider step.
+    void refusalNoticeGoesWithTheNextChange_data() {
+        QTest::addColumn<bool>("byPaste");
+        QTest::newRow("a good paste") << true;
+        QTest::newRow("a slider step") << false;
+    }
+    void refusalNoticeGoesWithTheNextChange() {
+        QFETCH(bool, byPaste);
+        const Form& f = window_->form();
+        f.sldG->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a color"));
+        QTest::keyClick(f.sldG, Qt::Key_V, kCtrlShift);
+        QCOMPARE(ShownToolTip(), u"The clipboard holds no color: not a color"_qs);
+
+        if (byPaste) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("#0A2B03"));
+            QTest::keyClick(f.sldG, Qt::Key_V, kCtrlShift);
+            QCOMPARE(testing::SliderColorOf(f), color::ColorValue(10, 43, 3));
+        } else {
+            QTest::keyClick(f.sldG, Qt::Key_Right);
+            QCOMPARE(f.sldG->channelValue(), 1);
+        }
+        QTRY_COMPARE(ShownToolTip(), QString()); // Qt lets a tooltip fade for a moment
     }
 
     void ordinaryCopyAndPasteStayInTheField() {

@@ -2,7 +2,7 @@
 // portal (a fake one of the tests on a private session bus): Ctrl+Shift+P wherever the focus
 // is and the preview menu's "Pick from screen" start it; a picked color lands in every view
 // through the window's handlers, the focus staying put; a cancelled or failed pick changes
-// nothing, and a failure says why at the preview.
+// nothing, and a failure says why in the preview's notice.
 #include "tests/support/fake_portal.h"
 #include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
@@ -150,11 +150,8 @@ private slots:
             QTest::qWait(100);
             QCOMPARE(testing::ShownToolTip(), QString());
         } else {
+            // The preview's notice, as for a refused paste.
             QTRY_COMPARE(testing::ShownToolTip(), told);
-            const QWidget* tip = testing::ToolTipWidget();
-            QVERIFY(tip != nullptr);
-            QVERIFY(
-                QRect(f.shpBG->mapToGlobal(QPoint()), f.shpBG->size()).intersects(tip->geometry()));
         }
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), f.txtRH);

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The notices at the preview in the real window, for commands that change nothing: a refused
+# paste, and "Make readable (AAA)" out of reach, chosen from the menu with the mouse and with
+# the keyboard. Each notice stands on the screen just under the rounded rectangle once the
+# menu has closed (the window's focus coming back from the menu must not take it away), and
+# it goes with the next change of color.
+# Arguments: the program and the x11-grab tool.
+set -euo pipefail
+program=$1
+grab=$2
+here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/tools/window-shot.sh"
+source "$here/tests/x11/checks.sh"
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
+offers=()
+# xclip serves what it offers until another program owns the clipboard; none outlives the test.
+cleanup() {
+    stop_program
+    for pid in "${offers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+offer() {
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    offers+=($!)
+    sleep 0.3
+}
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
+# Whether a notice shows just under the rounded rectangle (logical pixels at scale 1), where
+# the window's own back color is otherwise.
+notice() {
+    sleep 0.5 # a hidden tooltip fades for a moment
+    local shot c
+    shot=$(mktemp --suffix=.png)
+    c=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 229,185 | awk '{print $2, $3, $4}')
+    rm -f "$shot"
+    [ "$c" = "255 240 223" ] && echo none || echo shown
+}
+
+start_program "$program"
+xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
+xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
+sleep 0.3
+check "no notice at start" none "$(notice)"
+
+offer 'not a color'
+keys ctrl+shift+v
+check "a refused paste leaves its notice" shown "$(notice)"
+offer '#777777'
+keys ctrl+shift+v
+check "the next paste takes it away" none "$(notice)"
+
+# Both colors mid-gray: no gray reaches 7:1 against the other.
+xdotool mousemove --sync "$((WIN_X + 496))" "$((WIN_Y + 124))" click 1 # Background
+keys ctrl+shift+v
+xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
+# "Make readable (AAA)" is the second item from the bottom of the menu.
+keys Menu
+keys Up Up Return
+check "out of reach, from the Menu key's menu" shown "$(notice)"
+xdotool mousemove --sync "$((WIN_X + 339))" "$((WIN_Y + 48))" click 3
+sleep 0.5
+keys Up Up Return
+# The pointer stays put: leaving a widget hides any tooltip, as Qt always does.
+check "out of reach, from the right-click menu" shown "$(notice)"
+keys F6 # the black swatch
+check "a quick set takes it away" none "$(notice)"
+kill -0 "$PROGRAM_PID"
+[ "$failures" -eq 0 ]
