@@ -1,6 +1,7 @@
 #include "desktop/portal_picker.h"
 
 #include "desktop/portal_reply.h"
+#include "desktop/portal_request.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -17,7 +18,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 constexpr uint kFirstVersionWithPickColor = 2;
 constexpr int kTimeoutMs = 60'000;
 constexpr uint kResponseSuccess = 0;
@@ -102,7 +102,7 @@ void PortalPicker::pick() {
         }
         // A portal that does not follow the token answers on the path it returns.
         const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
-        if (!path.isEmpty() && path != requestPath_) {
+        if (!path.isEmpty() && (request_ == nullptr || path != request_->path())) {
             listen(path);
         }
     });
@@ -110,17 +110,17 @@ void PortalPicker::pick() {
 
 void PortalPicker::listen(const QString& path) {
     stopListening();
-    requestPath_ = path;
-    // QtDBus subscribes to a bus signal by the receiving slot's signature only.
-    bus_.connect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                 SLOT(onResponse(uint, QVariantMap)));
+    // Connecting the proxy's signal subscribes on the bus before this returns.
+    request_ = new PortalRequest(kService, path, bus_, this);
+    connect(request_, &PortalRequest::Response, this, &PortalPicker::onResponse);
 }
 
 void PortalPicker::stopListening() {
-    if (!requestPath_.isEmpty()) {
-        bus_.disconnect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                        SLOT(onResponse(uint, QVariantMap)));
-        requestPath_.clear();
+    if (request_ != nullptr) {
+        // Later: this may run inside the request's own signal.
+        request_->disconnect(this);
+        request_->deleteLater();
+        request_ = nullptr;
     }
 }
 

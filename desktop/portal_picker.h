@@ -10,6 +10,8 @@
 
 namespace desktop {
 
+class PortalRequest;
+
 class PortalPicker : public ScreenPicker {
     Q_OBJECT
 public:
@@ -22,10 +24,8 @@ public:
     // How long a pick waits for the portal's answer.
     void setTimeout(int milliseconds) { timeout_.setInterval(milliseconds); }
 
-private slots:
-    void onResponse(uint response, const QVariantMap& results);
-
 private:
+    void onResponse(uint response, const QVariantMap& results);
     void pick();
     void listen(const QString& path);
     void stopListening();
@@ -34,7 +34,7 @@ private:
     QString parentWindow_;
     QDBusConnection bus_;
     QTimer timeout_;
-    QString requestPath_;
+    PortalRequest* request_ = nullptr;
     bool active_ = false;
     unsigned serial_ = 0;
 };
