@@ -81,6 +81,7 @@ void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
     AddContrastLine(menu, context);
     AddCopyItems(menu, context);
     AddPasteItem(menu, context);
+    AddCommandItem(menu, QStringLiteral("Pick from screen"), context.actions.pick);
     AddContrastItems(menu, context);
 }
 

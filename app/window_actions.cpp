@@ -22,6 +22,7 @@ WindowActions AddWindowActions(QWidget* window) {
     a.copyHex = AddAction(window, "copyColor", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     a.paste = AddAction(window, "pasteColor", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
     a.swap = AddAction(window, "swapColors", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)});
+    a.pick = AddAction(window, "pickFromScreen", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     a.openMenu = AddAction(window, "openPreviewMenu",
                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     return a;

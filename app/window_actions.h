@@ -13,6 +13,7 @@ struct WindowActions {
     QAction* copyHex = nullptr;  // Ctrl+Shift+C
     QAction* paste = nullptr;    // Ctrl+Shift+V
     QAction* swap = nullptr;     // Ctrl+Shift+X
+    QAction* pick = nullptr;     // Ctrl+Shift+P
     QAction* openMenu = nullptr; // Shift+F10 and the Menu key
 };
 

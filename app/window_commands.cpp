@@ -4,6 +4,7 @@
 #include "app/preview_menu.h"
 #include "app/preview_menu_items.h"
 #include "app/preview_notice.h"
+#include "app/screen_pick.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
 #include "color/readable_color.h"
@@ -29,6 +30,12 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
     QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
     QObject::connect(actions_.swap, &QAction::triggered, window,
                      [this] { editor::SwapColors(form_); });
+    // A picked color is applied as a pasted one; a pick that cannot be made says why where
+    // the user looks.
+    pick_ = new ScreenPick(
+        window, [this](color::Rgb c) { (void)editor::ApplyColor(form_, c); },
+        [this](const QString& reason) { notice_->show(reason); });
+    QObject::connect(actions_.pick, &QAction::triggered, pick_, &ScreenPick::start);
     QObject::connect(actions_.openMenu, &QAction::triggered, window,
                      [window] { RequestMenuOfFocus(window); });
 }

@@ -1,6 +1,7 @@
 // The commands the window offers beyond its described controls, wired together: the
 // window-wide shortcuts, the preview menu, copying and pasting whole colors, the contrast of
-// the pair, the nearest readable color and the swap of the two colors.
+// the pair, the nearest readable color, the swap of the two colors and picking a color from
+// the screen.
 #pragma once
 
 #include "app/color_transfer.h"
@@ -14,6 +15,7 @@ namespace app {
 class ContrastView;
 class PreviewNotice;
 class PreviewMenu;
+class ScreenPick;
 
 class WindowCommands {
 public:
@@ -30,6 +32,7 @@ private:
     WindowActions actions_;
     ContrastView* contrast_;
     PreviewMenu* menu_;
+    ScreenPick* pick_;
 };
 
 } // namespace app

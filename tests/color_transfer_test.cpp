@@ -8,11 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
 
@@ -21,46 +19,15 @@ using namespace form;
 using testing::ClickOption;
 using testing::ClosePopups;
 using testing::MenuItem;
+using testing::OpenPopup;
+using testing::OpenPreviewMenu;
+using testing::RightClickAt;
+using testing::ShownToolTip;
+using testing::ToolTipWidget;
 
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-
-// What the platform does for a right-click: a menu request to the widget under the pointer,
-// which hands it on to its parents while nobody takes it.
-void RightClickAt(QWidget* window, QPoint inWindow) {
-    QWidget* target = window->childAt(inWindow);
-    if (target == nullptr) {
-        target = window;
-    }
-    const QPoint local = target->mapFrom(window, inWindow);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-    QCoreApplication::sendEvent(target, &request);
-}
-
-QMenu* OpenPopup() {
-    QCoreApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QMenu* OpenPreviewMenu() {
-    QMenu* menu = OpenPopup();
-    return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
-}
-
-QString ShownToolTip() {
-    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
-                                 : QString();
-}
-
-const QWidget* ToolTipWidget() {
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"qtooltip_label" && w->isVisible()) {
-            return w;
-        }
-    }
-    return nullptr;
-}
 
 // The window's visible controls that a rectangle on the screen overlaps.
 QStringList ControlsUnder(const QWidget& window, QRect onScreen) {

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace testing {
 
@@ -19,6 +22,40 @@ void ClosePopups() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
+}
+
+void RightClickAt(QWidget* window, QPoint inWindow) {
+    QWidget* target = window->childAt(inWindow);
+    if (target == nullptr) {
+        target = window;
+    }
+    const QPoint local = target->mapFrom(window, inWindow);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QCoreApplication::sendEvent(target, &request);
+}
+
+QMenu* OpenPopup() {
+    QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* OpenPreviewMenu() {
+    QMenu* menu = OpenPopup();
+    return menu != nullptr && menu->objectName() == u"previewMenu" ? menu : nullptr;
+}
+
+QString ShownToolTip() {
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
+                                 : QString();
+}
+
+const QWidget* ToolTipWidget() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"qtooltip_label" && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace testing

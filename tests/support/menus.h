@@ -1,10 +1,13 @@
-// Menus in the tests: finding an item by its text and closing whatever popups are open.
+// Menus in the tests: opening the preview's menu as a right-click does, finding an item by its
+// text, closing whatever popups are open, and reading the tooltip shown at the preview.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace testing {
 
@@ -13,5 +16,17 @@ QAction* MenuItem(const QMenu* menu, const QString& text);
 
 // Closes every open popup, the innermost first.
 void ClosePopups();
+
+// What the platform does for a right-click: a menu request to the widget under the pointer,
+// which hands it on to its parents while nobody takes it.
+void RightClickAt(QWidget* window, QPoint inWindow);
+
+// The popup menu that is open, if any; OpenPreviewMenu only the preview's.
+QMenu* OpenPopup();
+QMenu* OpenPreviewMenu();
+
+// The tooltip's text as shown, plain, and its window; empty and nullptr when none shows.
+QString ShownToolTip();
+const QWidget* ToolTipWidget();
 
 } // namespace testing

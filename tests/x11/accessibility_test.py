@@ -4,8 +4,8 @@ the names, roles and values of the controls, changes values through the accessib
 interfaces and reads the cascade's result back. Real pointer clicks (xdotool) at the far end
 of the option buttons' boxes select them, as the screen reader then reads.
 
-Arguments: the program (and the grab tool, unused here). Needs DISPLAY; starts its own D-Bus
-session when none is there.
+Arguments: the program (the grab tool and the area filler, unused here). Needs DISPLAY;
+starts its own D-Bus session when none is there.
 """
 import os
 import subprocess

@@ -6,16 +6,9 @@ import time
 
 import pyatspi
 
+from checks import check, failures  # noqa: F401  (for the tests that import them from here)
+
 TITLE = "RGB Color selection"
-failures = []
-
-
-def check(what, expected, actual):
-    if expected == actual:
-        print(f"ok: {what}")
-    else:
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-        failures.append(what)
 
 
 def find_window(timeout=20.0):

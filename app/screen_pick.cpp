@@ -1,0 +1,50 @@
+#include "app/screen_pick.h"
+
+#include "desktop/picker_factory.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace app {
+
+ScreenPick::ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
+                       std::function<void(const QString&)> tell, MakePicker make)
+    : QObject(window), window_(window), apply_(std::move(apply)), tell_(std::move(tell)),
+      make_(make ? std::move(make) : [](QWidget* w) { return desktop::MakeScreenPicker(w); }) {}
+
+ScreenPick::~ScreenPick() = default;
+
+void ScreenPick::start() {
+    if (active()) {
+        return;
+    }
+    picker_ = make_(window_);
+    // From the event loop: a menu that asked for the pick has let go of the pointer by then,
+    // and the keys of a shortcut are no longer being handled.
+    QTimer::singleShot(0, this, &ScreenPick::begin);
+}
+
+void ScreenPick::begin() {
+    if (!picker_) {
+        return;
+    }
+    connect(picker_.get(), &desktop::ScreenPicker::picked, this, [this](color::Rgb c) {
+        end();
+        apply_(c);
+    });
+    connect(picker_.get(), &desktop::ScreenPicker::cancelled, this, &ScreenPick::end);
+    connect(picker_.get(), &desktop::ScreenPicker::failed, this, [this](const QString& reason) {
+        end();
+        tell_(reason);
+    });
+    picker_->start();
+}
+
+// The picker is still sending the signal that ended it: it goes once that is done.
+void ScreenPick::end() {
+    if (picker_) {
+        picker_.release()->deleteLater();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+// The loupe window that follows the pointer during an X11 pick. It takes no input and no focus,
+// so the pixels under the pointer stay those of the screen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace desktop {
+
+class Loupe : public QWidget {
+    Q_OBJECT
+public:
+    Loupe();
+
+    // Shows `sample` (see LoupeSample) with its top-left corner at `device`, a device position
+    // on `screen`.
+    void showAt(const QImage& sample, QPoint device, QScreen* screen);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage sample_;
+};
+
+} // namespace desktop

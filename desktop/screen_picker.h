@@ -1,0 +1,25 @@
+// Picking one pixel's color from anywhere on the screen. start() begins a pick; exactly one of
+// the three signals ends it.
+#pragma once
+
+#include "color/rgb.h"
+
+#include <QObject>
+#include <QString>
+
+namespace desktop {
+
+class ScreenPicker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void start() = 0;
+
+signals:
+    void picked(color::Rgb color);
+    void cancelled();
+    // The reason is written for the user, plainly.
+    void failed(const QString& reason);
+};
+
+} // namespace desktop

@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""Screen picks in a real X server, at scale 1 and 2 (the latter also from a logical DPI of
+192): areas of known colors painted by another process, the pointer moved and clicked with
+xdotool. The picked color is that of the device pixel under the pointer; the arrow keys move it
+by one device pixel (ten with Shift); the loupe shows the device pixels around the pointer and
+never covers the one picked; Esc, a right click and another window taking the focus cancel,
+and Esc never reaches the window's own Esc.
+
+Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+from checks import check, failures  # noqa: E402
+
+driver_path, fill_path, grab_path = sys.argv[1:4]
+RAMP = (1200, 300)           # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
+CORNER_COLOR = (0xC0, 0xFF, 0xEE)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def ramp(x, y):
+    return f"picked {x - RAMP[0]} {y - RAMP[1]} 90"
+
+
+class Driver:
+    def __init__(self, env):
+        self.proc = subprocess.Popen([driver_path], env=env, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True, bufsize=1)
+        line = self.proc.stdout.readline().split()
+        if not line or line[0] != "ready":
+            raise RuntimeError(f"the driver did not start: {line!r}")
+        self.window = int(line[1])
+
+    def pick(self):
+        if not self.running():
+            raise RuntimeError("the driver has quit")
+        self.proc.stdin.write("pick\n")
+        line = self.proc.stdout.readline().strip()
+        if line != "picking":
+            raise RuntimeError(f"the pick did not start: {line!r}")
+        time.sleep(0.3)
+
+    def outcome(self):
+        return self.proc.stdout.readline().strip()
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def stop(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def screen_colors(points):
+    out = subprocess.run([grab_path, "/dev/null", "0", "0", str(width), str(height),
+                          *[f"{x},{y}" for x, y in points]],
+                         check=True, capture_output=True, text=True).stdout
+    return [tuple(int(v) for v in line.split()[1:]) for line in out.splitlines()]
+
+
+def move(x, y):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+
+
+width, height = map(int, xdotool("getdisplaygeometry").split())
+filler = subprocess.Popen(
+    [fill_path, f"{RAMP[0]},{RAMP[1]},256,256,ramp",
+     f"{width - 40},{height - 40},40,40,{'%02X%02X%02X' % CORNER_COLOR}"],
+    stdout=subprocess.PIPE, text=True)
+ramp_window = int(filler.stdout.readline().split()[0])
+
+try:
+    for setting, scale in (("QT_SCALE_FACTOR=1", 1), ("QT_SCALE_FACTOR=2", 2),
+                           ("QT_SCREEN_SCALE_FACTORS=2", 2), ("QT_FONT_DPI=192", 2)):
+        name, value = setting.split("=")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", **{name: value})
+        env.pop("WAYLAND_DISPLAY", None)
+        driver = Driver(env)
+        try:
+            move(1237, 391)
+            driver.pick()
+            move(1238, 391)
+            move(1237, 391)
+            # The loupe, below right of the pointer: its middle cell shows the pixel under the
+            # pointer and the next cell the next device pixel.
+            gap = 16 * scale + 1
+            cell = 8 * scale
+            middle = (1237 + gap + scale + 5 * cell + cell // 2, 391 + gap + scale + 5 * cell + cell // 2)
+            shown = screen_colors([middle, (middle[0] + cell, middle[1])])
+            check(f"{setting}: the loupe shows the pixel under the pointer", (37, 91, 90), shown[0])
+            check(f"{setting}: the loupe's next cell is the next device pixel", (38, 91, 90),
+                  shown[1])
+            xdotool("click", 1)
+            check(f"{setting}: a click picks the device pixel", ramp(1237, 391), driver.outcome())
+
+            move(1300, 500)
+            driver.pick()
+            xdotool("key", "Right", "Right", "Down", "shift+Right", "Up", "Up", "Left")
+            xdotool("key", "Return")
+            check(f"{setting}: arrow keys move by one device pixel, ten with Shift",
+                  ramp(1300 + 2 + 10 - 1, 500 + 1 - 2), driver.outcome())
+
+            move(1400, 420)
+            driver.pick()
+            xdotool("key", "space")
+            check(f"{setting}: Space picks", ramp(1400, 420), driver.outcome())
+
+            move(width - 1, height - 1)
+            driver.pick()
+            move(width - 2, height - 1)
+            move(width - 1, height - 1)
+            xdotool("click", 1)
+            check(f"{setting}: at the screen's corner the loupe keeps clear of the pixel",
+                  "picked %d %d %d" % CORNER_COLOR, driver.outcome())
+
+            geometry = dict(line.split("=") for line in
+                            xdotool("getwindowgeometry", "--shell", driver.window).split())
+            move(int(geometry["X"]) + 10, int(geometry["Y"]) + 10)
+            driver.pick()
+            xdotool("click", 1)
+            check(f"{setting}: a pick over the program's own window", "picked 12 34 56",
+                  driver.outcome())
+
+            move(1250, 450)
+            driver.pick()
+            xdotool("key", "Escape")
+            check(f"{setting}: Esc cancels", "cancelled", driver.outcome())
+            driver.pick()
+            xdotool("click", 3)
+            check(f"{setting}: a right click cancels", "cancelled", driver.outcome())
+            driver.pick()
+            xdotool("windowfocus", ramp_window)
+            check(f"{setting}: another window taking the focus cancels", "cancelled",
+                  driver.outcome())
+            time.sleep(0.5)
+            check(f"{setting}: the program keeps running, Esc never reached it", True,
+                  driver.running())
+        finally:
+            driver.stop()
+finally:
+    filler.kill()
+
+sys.exit(1 if failures else 0)

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Picking from the screen in the real program, at scale 1 and 2: areas of known colors painted by
+another process, the pick started by Ctrl+Shift+P inside a text field and by the preview menu's
+"Pick from screen", the pointer moved and clicked with xdotool. The picked color lands in every
+view, the focus stays where it was, a pick over the program's own window works, and Esc cancels
+the pick without quitting the program.
+
+Arguments: the program, the screen grabber (unused) and the area filler. Needs DISPLAY; starts
+its own D-Bus session when none is there, to read the window through AT-SPI.
+"""
+import os
+import subprocess
+import sys
+import time
+
+if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
+
+import pyatspi  # noqa: E402  (needs the session bus above)
+from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
+
+program_path, _, fill_path = sys.argv[1:4]
+RAMP = (100, 100)  # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
+FIELDS = ("Red decimal value", "Green decimal value", "Blue decimal value",
+          "Red hexadecimal value", "Green hexadecimal value", "Blue hexadecimal value")
+SLIDERS = ("Red slider", "Green slider", "Blue slider")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def move(x, y):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+
+
+def views(win):
+    """Every view of the edited color: six fields, three sliders, the whole-color field and the
+    foreground's summary caption."""
+    fields = tuple(text_of(find(win, name)) for name in FIELDS)
+    sliders = tuple(int(find(win, name).queryValue().currentValue) for name in SLIDERS)
+    decimal = text_of(find(win, "Decimal color value"))
+    r, g, b = sliders
+    caption = find(win, f"RGB ( {r}, {g}, {b} )\nDEC ( {r + 256 * g + 65536 * b} )")
+    return fields, sliders, decimal, caption is not None
+
+
+def expected_views(r, g, b):
+    """The hex fields show a channel as the window's handlers write it: 0 is "0"."""
+    return ((str(r), str(g), str(b), f"{r:X}", f"{g:X}", f"{b:X}"), (r, g, b), "", True)
+
+
+def focused(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def run(setting, scale):
+    name, value = setting.split("=")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", **{name: value})
+    env.pop("WAYLAND_DISPLAY", None)
+    program = subprocess.Popen([program_path], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        win = find_window()
+        if win is None:
+            check(f"{setting}: the window appears", True, False)
+            return
+        place = dict(line.split("=", 1) for line in xdotool(
+            "search", "--name", TITLE, "getwindowgeometry", "--shell").split())
+        left, top = int(place["X"]), int(place["Y"])
+        xdotool("windowfocus", "--sync", place["WINDOW"])
+        time.sleep(0.3)
+
+        # Ctrl+Shift+P inside a text field; the pick ends on a click over another program.
+        green_hex = find(win, "Green hexadecimal value")
+        green_hex.queryComponent().grabFocus()
+        settle(lambda: focused(green_hex))
+        xdotool("key", "ctrl+shift+p")
+        time.sleep(0.4)
+        move(RAMP[0] + 37, RAMP[1] + 91)
+        xdotool("click", 1)
+        settle(lambda: text_of(find(win, "Red decimal value")) == "37")
+        check(f"{setting}: the picked color lands in every view", expected_views(37, 91, 90),
+              views(win))
+        check(f"{setting}: the focus stays in the field", True, focused(green_hex))
+
+        # "Pick from screen" in the preview menu, then a click on the program's own red field.
+        # The menu's items, from the top: the contrast heading (disabled), "Copy #...", "Copy
+        # as", "Paste color" (disabled with nothing on the clipboard), "Pick from screen".
+        # The sample text on the preview, in the window's logical pixels.
+        move(left + 339 * scale, top + 48 * scale)
+        xdotool("click", 3)
+        time.sleep(0.5)
+        xdotool("key", "Down", "Down", "Down", "Return")
+        time.sleep(0.4)
+        move(left + 85 * scale, top + 60 * scale)
+        xdotool("click", 1)
+        settle(lambda: text_of(find(win, "Red decimal value")) == "255")
+        check(f"{setting}: the menu's pick, over the program's own window",
+              expected_views(255, 0, 0), views(win))
+        # The click went to the pick, not to the field under it.
+        check(f"{setting}: the field under the click did not take the focus", False,
+              focused(find(win, "Red decimal value")))
+
+        # Esc belongs to the pick: nothing changes and the program keeps running.
+        before = views(win)
+        xdotool("key", "ctrl+shift+p")
+        time.sleep(0.4)
+        move(RAMP[0] + 5, RAMP[1] + 5)
+        xdotool("key", "Escape")
+        time.sleep(1.0)
+        check(f"{setting}: Esc cancels and the program keeps running", True, program.poll() is None)
+        check(f"{setting}: a cancelled pick changes nothing", before, views(win))
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+def main():
+    filler = subprocess.Popen([fill_path, f"{RAMP[0]},{RAMP[1]},256,256,ramp"],
+                              stdout=subprocess.PIPE, text=True)
+    filler.stdout.readline()
+    try:
+        for setting, scale in (("QT_SCALE_FACTOR=1", 1), ("QT_SCALE_FACTOR=2", 2)):
+            run(setting, scale)
+    finally:
+        filler.kill()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
