@@ -7,7 +7,7 @@ start_xvfb() {
     mkfifo "$fifo"
     # Xvfb picks a free display itself and writes its number, so two servers started at the
     # same moment never share one.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -dpi 96 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -dpi 96 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     local n=""
