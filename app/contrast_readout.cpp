@@ -38,7 +38,21 @@ ContrastReadout::ContrastReadout(QWidget* window, const form::ShapeControl* rect
     const int top = oval->geometry().bottom() + 1;
     setGeometry(QRect(QPoint(outer.left() + inset, top),
                       QPoint(outer.right() - inset, outer.bottom() - kMarginPx)));
-    // The largest font in which every line fits the band.
+    hide();
+}
+
+void ContrastReadout::showEvent(QShowEvent* event) {
+    // Sized the first time it is shown, not at start-up: trying font sizes loads font engines,
+    // and most sessions never show the readout.
+    if (!fontFitted_) {
+        fitFont();
+        fontFitted_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+// The largest font in which every line fits the band.
+void ContrastReadout::fitFont() {
     QFont f = font();
     int size = height() - 2;
     for (; size > kSmallestPixelSize; --size) {
@@ -50,7 +64,6 @@ ContrastReadout::ContrastReadout(QWidget* window, const form::ShapeControl* rect
     }
     f.setPixelSize(size);
     setFont(f);
-    hide();
 }
 
 void ContrastReadout::setReadout(const QString& text, QColor color) {

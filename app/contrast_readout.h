@@ -25,8 +25,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitFont();
+
+    bool fontFitted_ = false;
     QString text_;
     QColor color_;
 };
