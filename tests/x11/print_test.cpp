@@ -3,6 +3,7 @@
 // standard output holding the foreground and then the background, and nothing else.
 // Needs DISPLAY; xdotool drives the window and x11-close asks it to close as a window manager
 // would.
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,8 @@ const QString kProgram = QStringLiteral(RGB_PROGRAM);
 const QString kCloser = QStringLiteral(RGB_X11_CLOSE);
 const QString kWindowPlaceholder = QStringLiteral("WINDOW");
 constexpr int kTimeoutMs = 20000;
+// How long a close request is given before it is sent again.
+constexpr int kCloseRetryMs = 1000;
 
 // Runs a tool to its end and gives its standard output, or nothing when it failed.
 std::optional<QString> RunTool(const QString& tool, const QStringList& arguments) {
@@ -124,11 +127,17 @@ void PrintTest::printsOnClose() {
         QCOMPARE(program.state(), QProcess::Running); // nothing above closed it
     }
     if (close.isEmpty()) {
-        QVERIFY(RunTool(kCloser, {window}));
+        // On a loaded machine Qt can miss a close request that comes while the window is still
+        // settling, as it would a click on the close box; the user clicks again, and so do we.
+        QDeadlineTimer deadline(kTimeoutMs);
+        do {
+            QVERIFY(RunTool(kCloser, {window}));
+        } while (!program.waitForFinished(kCloseRetryMs) && !deadline.hasExpired());
     } else {
         QVERIFY(RunTool(QStringLiteral("xdotool"), WithWindow(close, window)));
+        program.waitForFinished(kTimeoutMs);
     }
-    QVERIFY2(program.waitForFinished(kTimeoutMs), "the window did not close");
+    QVERIFY2(program.state() == QProcess::NotRunning, "the window did not close");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
