@@ -243,7 +243,8 @@ QFont DescribedFont(const FontDescription& described) {
     QFont font;
     font.setFamily(DescribedFontFamily());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(described.points * 20 / kTwipsPerPixel)));
+    font.setPixelSize(
+        static_cast<int>(std::lround(described.points * kTwipsPerPoint / kTwipsPerPixel)));
     font.setWeight(described.bold ? QFont::Bold : QFont::Normal);
     return font;
 }
@@ -260,18 +261,18 @@ void LoadDescribedFonts() {
 }
 
 void BuildWindow(QWidget* window) {
-    const WindowDescription& ws = MainWindowDescription();
-    window->setObjectName(QString::fromLatin1(ws.name));
-    window->setWindowTitle(QString::fromUtf8(ws.caption));
-    window->setAccessibleName(QString::fromUtf8(ws.caption));
+    const WindowDescription& described = MainWindowDescription();
+    window->setObjectName(QString::fromLatin1(described.name));
+    window->setWindowTitle(QString::fromUtf8(described.caption));
+    window->setAccessibleName(QString::fromUtf8(described.caption));
     // Fixed single border: a minimize box, a close box and a system menu, no maximize box.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
-    window->setFixedSize(TwipsToPixels(ws.innerWidth), TwipsToPixels(ws.innerHeight));
+    window->setFixedSize(TwipsToPixels(described.innerWidth), TwipsToPixels(described.innerHeight));
     window->setAutoFillBackground(true);
-    SetPaletteColor(window, {QPalette::Window}, ws.backColor);
-    window->setFont(DescribedFont(ws.defaultFont));
+    SetPaletteColor(window, {QPalette::Window}, described.backColor);
+    window->setFont(DescribedFont(described.defaultFont));
     const ApplicationFontDuringBuild buildFont(window->font());
 
     QHash<QString, QWidget*> byName;

@@ -78,6 +78,8 @@ struct WindowDescription {
 
 // Twips in one logical pixel.
 inline constexpr double kTwipsPerPixel = 15.0;
+// A point is 1/72 inch: font sizes in points become twips, then logical pixels.
+inline constexpr double kTwipsPerPoint = 20.0;
 
 // Face asked for first, then the nearest sans-serif faces in order of likeness.
 inline constexpr const char* kFontFamilies[] = {"MS Sans Serif",   "Microsoft Sans Serif",

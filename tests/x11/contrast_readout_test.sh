@@ -11,6 +11,7 @@ program=$1
 grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
+source "$here/tests/x11/checks.sh"
 [ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
 scratch=$(mktemp -d)
 cleanup() {
@@ -19,16 +20,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() { # what expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1: expected $2, got $3"
-        failures=$((failures + 1))
-    else
-        echo "ok: $1"
-    fi
-}
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 # Logical pixels of the window at scale 1 to device pixels.
 s() { echo $(($1 * scale)); }
 point_at() { xdotool mousemove --sync $((WIN_X + $(s "$1"))) $((WIN_Y + $(s "$2"))); }

@@ -11,23 +11,14 @@ grab=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tools/window-shot.sh"
 source "$here/tests/x11/checks.sh"
+source "$here/tests/x11/clipboard_offers.sh"
 [ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
-offers=()
-# xclip serves what it offers until another program owns the clipboard; none outlives the test.
 cleanup() {
     stop_program
-    for pid in "${offers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    withdraw_offers
 }
 trap cleanup EXIT
 
-offer() {
-    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
-    offers+=($!)
-    sleep 0.3
-}
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 # Whether a notice shows just under the rounded rectangle (logical pixels at scale 1), where
 # the window's own back color is otherwise.
 notice() {

@@ -1,0 +1,15 @@
+# Sourced by the real-window tests that put text on the real X clipboard through xclip.
+#   offer TEXT       another program (xclip) offers TEXT as the clipboard
+#   withdraw_offers  ends every xclip started; xclip serves what it offers until another
+#                    program owns the clipboard, so none may outlive the test
+offers=()
+offer() {
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    offers+=($!)
+    sleep 0.3
+}
+withdraw_offers() {
+    for pid in "${offers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
