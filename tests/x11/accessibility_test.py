@@ -4,27 +4,21 @@ the names, roles and values of the controls, changes values through the accessib
 interfaces and reads the cascade's result back. Real pointer clicks (xdotool) at the far end
 of the option buttons' boxes select them, as the screen reader then reads.
 
-Arguments: the program (the grab tool and the area filler, unused here). Needs DISPLAY;
-starts its own D-Bus session when none is there.
+Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
+and a D-Bus session of its own when no session is there (atspi_client).
 """
-import os
 import subprocess
 import sys
 
-if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
-
-import pyatspi  # noqa: E402  (needs the session bus above)
-from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
+from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+                          text_of)
+import pyatspi  # after atspi_client, which sets up the buses
 
 
 def main():
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
-    program = subprocess.Popen([sys.argv[1]], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    program = start_program([sys.argv[1]])
     try:
-        win = find_window()
+        win = find_window(program)
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1

@@ -5,19 +5,17 @@ another process, the pick started by Ctrl+Shift+P inside a text field and by the
 view, the focus stays where it was, a pick over the program's own window works, and Esc cancels
 the pick without quitting the program.
 
-Arguments: the program, the screen grabber (unused) and the area filler. Needs DISPLAY; starts
-its own D-Bus session when none is there, to read the window through AT-SPI.
+Arguments: the program, the screen grabber (unused) and the area filler. Runs in an X server and
+a D-Bus session of its own when no session is there (atspi_client), to read the window through
+AT-SPI.
 """
-import os
 import subprocess
 import sys
 import time
 
-if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
-
-import pyatspi  # noqa: E402  (needs the session bus above)
-from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
+from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+                          text_of)
+import pyatspi  # after atspi_client, which sets up the buses
 
 program_path, _, fill_path = sys.argv[1:4]
 RAMP = (100, 100)  # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
@@ -58,13 +56,9 @@ def focused(acc):
 
 def run(setting, scale):
     name, value = setting.split("=")
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1", **{name: value})
-    env.pop("WAYLAND_DISPLAY", None)
-    program = subprocess.Popen([program_path], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    program = start_program([program_path], **{name: value})
     try:
-        win = find_window()
+        win = find_window(program)
         if win is None:
             check(f"{setting}: the window appears", True, False)
             return

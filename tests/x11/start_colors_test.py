@@ -5,8 +5,8 @@ both previews, both captions, the option buttons and the focus, and as pixels on
 in the oval, the rounded rectangle and the sample text. Switching to the background and back
 shows each color's channels.
 
-Arguments: the program and the x11-grab tool. Needs DISPLAY; starts its own D-Bus session
-when none is there.
+Arguments: the program and the x11-grab tool. Runs in an X server and a D-Bus session of its
+own when no session is there (atspi_client).
 """
 import os
 import subprocess
@@ -14,11 +14,9 @@ import sys
 import tempfile
 import time
 
-if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
-
-import pyatspi  # noqa: E402  (needs the session bus above)
-from atspi_client import TITLE, check, failures, find, find_window, settle, text_of  # noqa: E402
+from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+                          text_of)
+import pyatspi  # after atspi_client, which sets up the buses
 
 FOREGROUND = (26, 43, 60)  # given as rgb(26 43 60)
 BACKGROUND = (255, 99, 71)  # given as tomato
@@ -64,14 +62,11 @@ def pixels(grab, place, points):
 
 def main():
     program_path, grab = sys.argv[1], sys.argv[2]
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
-    env.pop("QT_SCALE_FACTOR", None)
-    program = subprocess.Popen([program_path, "--foreground", "rgb(26 43 60)",
-                                "--background", "tomato"],
-                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ.pop("QT_SCALE_FACTOR", None)
+    program = start_program([program_path, "--foreground", "rgb(26 43 60)",
+                             "--background", "tomato"])
     try:
-        win = find_window()
+        win = find_window(program)
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
