@@ -4,7 +4,6 @@
 #include "app/color_window.h"
 #include "app/command_line.h"
 #include "app/font_preparation.h"
-#include "app/session_bus_preparation.h"
 #include "app/start_colors.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
             return *request->exit_code;
         }
     }
-    const app::SessionBusPreparation bus;
     fonts.finish();
     app::ColorWindow window;
     // Before the first frame, so that the window's own start colors are never seen.

@@ -3,7 +3,6 @@
 #include "app/application_identity.h"
 #include "app/color_window.h"
 #include "app/font_preparation.h"
-#include "app/session_bus_preparation.h"
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
     app::FontPreparation fonts;
     QApplication app(argc, argv);
     app::SetApplicationIdentity();
-    const app::SessionBusPreparation bus;
     fonts.finish();
     app::ColorWindow window;
     return bench::ShowAndWaitForFirstPaint(window);
