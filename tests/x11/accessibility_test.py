@@ -10,15 +10,14 @@ and a D-Bus session of its own when no session is there (atspi_client).
 import subprocess
 import sys
 
-from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
 import pyatspi  # after atspi_client, which sets up the buses
 
 
 def main():
-    program = start_program([sys.argv[1]])
+    program, win = open_window([sys.argv[1]])
     try:
-        win = find_window(program)
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
@@ -108,8 +107,7 @@ def main():
         check("the sample text's description unchanged",
               "Sample text in the foreground color on the background color", sample.description)
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
     return 1 if failures else 0
 
 

@@ -60,7 +60,27 @@ def start_program(arguments, **environment):
     return program
 
 
-def find_window(program, timeout=20.0):
+def stop(program):
+    program.terminate()
+    program.wait(timeout=10)
+
+
+def open_window(arguments, **environment):
+    """Starts the program and returns it with its accessible window, or with None when the
+    window never appears. A start whose window does not reach the bus is told in the log and
+    tried once more: Qt's bridge registers the program in an asynchronous call of its own, and
+    a lost registration says nothing about what the program shows."""
+    program = start_program(arguments, **environment)
+    win = find_window(program)
+    if win is None and program.poll() is None:
+        print("the window did not reach the accessibility bus; the program is started once more")
+        stop(program)
+        program = start_program(arguments, **environment)
+        win = find_window(program)
+    return program, win
+
+
+def find_window(program, timeout=15.0):
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):

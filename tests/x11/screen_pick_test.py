@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
 import pyatspi  # after atspi_client, which sets up the buses
 
@@ -56,9 +56,8 @@ def focused(acc):
 
 def run(setting, scale):
     name, value = setting.split("=")
-    program = start_program([program_path], **{name: value})
+    program, win = open_window([program_path], **{name: value})
     try:
-        win = find_window(program)
         if win is None:
             check(f"{setting}: the window appears", True, False)
             return
@@ -109,8 +108,7 @@ def run(setting, scale):
         check(f"{setting}: Esc cancels and the program keeps running", True, program.poll() is None)
         check(f"{setting}: a cancelled pick changes nothing", before, views(win))
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
 
 
 def main():

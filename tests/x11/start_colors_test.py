@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from atspi_client import (TITLE, check, failures, find, find_window, settle, start_program,
+from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
 import pyatspi  # after atspi_client, which sets up the buses
 
@@ -63,10 +63,9 @@ def pixels(grab, place, points):
 def main():
     program_path, grab = sys.argv[1], sys.argv[2]
     os.environ.pop("QT_SCALE_FACTOR", None)
-    program = start_program([program_path, "--foreground", "rgb(26 43 60)",
-                             "--background", "tomato"])
+    program, win = open_window([program_path, "--foreground", "rgb(26 43 60)",
+                                "--background", "tomato"])
     try:
-        win = find_window(program)
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
@@ -121,8 +120,7 @@ def main():
             check(f"{name} caption after both switches", caption(c),
                   acc.name if acc is not None else None)
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
     return 1 if failures else 0
 
 
