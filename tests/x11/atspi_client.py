@@ -49,11 +49,12 @@ TITLE = "RGB Color selection"
 
 
 def start_program(arguments, **environment):
-    """The program on the xcb platform with its accessibility on; its standard error is kept
-    for find_window to show when the window never appears."""
+    """The program on the xcb platform with its accessibility on, with environment on top (a
+    variable given as None is removed); its standard error is kept for find_window to show
+    when the window never appears."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1", **environment)
-    env.pop("WAYLAND_DISPLAY", None)
+               QT_ACCESSIBILITY="1", WAYLAND_DISPLAY=None, **environment)
+    env = {name: value for name, value in env.items() if value is not None}
     errors = tempfile.TemporaryFile()
     program = subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=errors)
     program.errors = errors

@@ -8,7 +8,6 @@ shows each color's channels.
 Arguments: the program and the x11-grab tool. Runs in an X server and a D-Bus session of its
 own when no session is there (atspi_client).
 """
-import os
 import subprocess
 import sys
 import tempfile
@@ -62,9 +61,8 @@ def pixels(grab, place, points):
 
 def main():
     program_path, grab = sys.argv[1], sys.argv[2]
-    os.environ.pop("QT_SCALE_FACTOR", None)
     program, win = open_window([program_path, "--foreground", "rgb(26 43 60)",
-                                "--background", "tomato"])
+                                "--background", "tomato"], QT_SCALE_FACTOR=None)
     try:
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
