@@ -1,5 +1,6 @@
 #include "app/font_preparation.h"
 
+#include "app/platform_preload.h"
 #include "form/window_builder.h"
 
 #include <fontconfig/fontconfig.h>
@@ -29,7 +30,8 @@ bool OtherCpus(cpu_set_t& set) {
 
 } // namespace
 
-FontPreparation::FontPreparation() {
+FontPreparation::FontPreparation(int argc, char** argv) {
+    PreloadPlatformPlugin(argc, argv);
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) {
         return; // Qt initialises fontconfig itself, on the main thread

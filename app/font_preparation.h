@@ -10,9 +10,11 @@ namespace app {
 
 class FontPreparation {
 public:
-    // Before QApplication: starts the helper, on another CPU than this thread's when there is
-    // more than one (left to itself, the kernel starts it on this one and the two take turns).
-    FontPreparation();
+    // Before QApplication, with main's arguments: loads the platform plugin QApplication will
+    // load (PreloadPlatformPlugin) while this is the only thread, then starts the helper, on
+    // another CPU than this thread's when there is more than one (left to itself, the kernel
+    // starts it on this one and the two take turns).
+    FontPreparation(int argc, char** argv);
     // Waits for the helper if finish() has not.
     ~FontPreparation();
     FontPreparation(const FontPreparation&) = delete;

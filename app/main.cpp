@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (request && request->exit_code) {
         return *request->exit_code;
     }
-    app::FontPreparation fonts;
+    app::FontPreparation fonts(argc, argv);
     QApplication app(argc, argv);
     app::SetApplicationIdentity();
     if (!request) {

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     // The same application set-up as the program itself.
-    app::FontPreparation fonts;
+    app::FontPreparation fonts(argc, argv);
     QApplication app(argc, argv);
     app::SetApplicationIdentity();
     fonts.finish();

@@ -5,6 +5,8 @@
 # Then, at scale 1, the preview is read back off the screen after each kind of change made with
 # real mouse and keys (xdotool): a quick set, a typed whole color, a drag, a target switch.
 # The Quit button's face shows its own back color, hovered or not, with the focus or not.
+# Start-up loads the xcb platform plugin ahead of QApplication, and QApplication uses that
+# very library instead of opening it again.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
@@ -142,4 +144,17 @@ click_at 66 326  # the black swatch
 preview_after "Background, then the black swatch" "255 255 0" "0 0 0"
 kill -0 "$PROGRAM_PID"
 stop_program
+
+# The dynamic loader's log of the files it opens: the plugin is opened once.
+loader_log=$(mktemp)
+LD_DEBUG=files LD_DEBUG_OUTPUT="$loader_log" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+PROGRAM_PID=$!
+for _ in $(seq 200); do
+    xwininfo -name "$WINDOW_TITLE" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+    sleep 0.05
+done
+stop_program
+check "xcb plugin opened once" 1 \
+    "$(cat "$loader_log".* | grep -c 'opening file=.*/platforms/libqxcb\.so ' || true)"
+rm -f "$loader_log" "$loader_log".*
 [ "$failures" -eq 0 ]
