@@ -7,6 +7,7 @@
 #include "form/option_button.h"
 #include "form/qt_color.h"
 #include "form/shape_control.h"
+#include "form/slider_style.h"
 #include "form/text_field.h"
 #include "form/twips.h"
 
@@ -278,12 +279,16 @@ void BuildWindow(QWidget* window) {
     QHash<QString, QWidget*> byName;
     std::vector<QWidget*> created;
     std::vector<std::pair<int, QWidget*>> tabStops;
+    SliderStyle* sliderStyle = SliderStyle::ForApplicationStyle(window);
     for (const ControlDescription& control : ControlDescriptions()) {
         QWidget* parent =
             control.parent ? byName.value(QString::fromLatin1(control.parent)) : window;
         Q_ASSERT(parent != nullptr);
         QWidget* widget = CreateControl(control, parent);
         widget->setObjectName(QString::fromLatin1(control.name));
+        if (control.kind == ControlKind::Slider && sliderStyle != nullptr) {
+            widget->setStyle(sliderStyle);
+        }
         if (control.shortcut[0] != '\0') {
             // Set before anything asks for the control's accessible interface.
             widget->setProperty(kShortcutProperty, QString::fromLatin1(control.shortcut));

@@ -1,5 +1,7 @@
 // The built window against the window's published layout: every control's kind, container,
 // place and size in twips, tab index, colors, fonts and tooltips.
+#include "form/channel_slider.h"
+#include "form/slider_style.h"
 #include "form/window_builder.h"
 #include "form/window_icon.h"
 #include "tests/support/window_fixture.h"
@@ -330,9 +332,19 @@ void WindowLayoutTest::quitFace() {
         const QColor c = image.pixelColor(x, y);
         QCOMPARE(ToColorValue(c), ColorValue(255, 224, 192));
     }
-    // No other control draws with the button's style.
+    // No other control draws with the button's style: the sliders draw with the style of
+    // their own under Fusion, everything else with the application's.
+    const bool fusion =
+        QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
     for (QWidget* other : window_->findChildren<QWidget*>()) {
-        QVERIFY(other == quit || other->style() == QApplication::style());
+        if (other == quit) {
+            continue;
+        }
+        if (fusion && qobject_cast<form::ChannelSlider*>(other) != nullptr) {
+            QVERIFY(qobject_cast<form::SliderStyle*>(other->style()) != nullptr);
+        } else {
+            QVERIFY(other->style() == QApplication::style());
+        }
     }
 }
 
