@@ -147,12 +147,7 @@ stop_program
 
 # The dynamic loader's log of the files it opens: the plugin is opened once.
 loader_log=$(mktemp)
-LD_DEBUG=files LD_DEBUG_OUTPUT="$loader_log" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-PROGRAM_PID=$!
-for _ in $(seq 200); do
-    xwininfo -name "$WINDOW_TITLE" 2>/dev/null | grep -q 'Map State: IsViewable' && break
-    sleep 0.05
-done
+LD_DEBUG=files LD_DEBUG_OUTPUT="$loader_log" start_program "$program"
 stop_program
 check "xcb plugin opened once" 1 \
     "$(cat "$loader_log".* | grep -c 'opening file=.*/platforms/libqxcb\.so ' || true)"
