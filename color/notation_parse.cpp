@@ -2,6 +2,7 @@
 
 #include "color/ascii_digits.h"
 #include "color/hsl.h"
+#include "color/shown_text.h"
 
 #include <QColor>
 #include <QLatin1StringView>
@@ -378,6 +379,14 @@ std::optional<Rgb> ParseColor(QStringView text) {
     const QStringView trimmed = TrimmedBy(text, IsOuterBlank);
     const qsizetype lineFeed = trimmed.indexOf(u'\n');
     return lineFeed < 0 ? ParseOneLine(trimmed) : ParseCaption(trimmed, lineFeed);
+}
+
+ColorReading ReadColorText(QStringView text) {
+    if (std::optional<Rgb> c = ParseColor(text)) {
+        return {c, QString(), QString()};
+    }
+    return {std::nullopt, QString(),
+            ShownText(TrimmedBy(text, IsOuterBlank)) + QStringLiteral(" is not a color")};
 }
 
 } // namespace color

@@ -4,6 +4,7 @@
 
 #include "color/rgb.h"
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -28,5 +29,16 @@ namespace color {
 // Everything else is refused: a fourth value (alpha), two colors, control characters, any
 // other character. Runs in time linear in the text and allocates nothing.
 std::optional<Rgb> ParseColor(QStringView text);
+
+// What reading a color text found: the color, with a note when it was changed to be shown
+// (an opacity left out, a color brought into sRGB); or, without a color, why it was refused,
+// in plain words that quote the text as ShownText does.
+struct ColorReading {
+    std::optional<Rgb> color;
+    QString note;    // empty when the color was read as written
+    QString refusal; // empty when there is a color
+};
+
+ColorReading ReadColorText(QStringView text);
 
 } // namespace color
