@@ -17,17 +17,18 @@
 namespace app {
 
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
-    : form_(form), notice_(new PreviewNotice(window, form)), transfer_(form, *notice_),
-      actions_(AddWindowActions(window)), contrast_(new ContrastView(window, form)) {
+    : form_(form), notice_(new PreviewNotice(window, form)),
+      transfer_(new ColorTransfer(form, *notice_)), actions_(AddWindowActions(window)),
+      contrast_(new ContrastView(window, form)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
         FillPreviewMenu(
-            menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, [this](double t) {
+            menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, [this](double t) {
                                          makeReadable(t);
                                      }});
     });
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
-                     [this] { transfer_.copy(color::FormatHashHex); });
-    QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
+                     [this] { transfer_->copy(color::FormatHashHex); });
+    QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_->paste(); });
     QObject::connect(actions_.swap, &QAction::triggered, window,
                      [this] { editor::SwapColors(form_); });
     // A picked color is applied as a pasted one; a pick that cannot be made says why where

@@ -27,8 +27,8 @@ private:
     void makeReadable(double target) const;
 
     const form::Form& form_;
-    PreviewNotice* notice_; // children of the window
-    ColorTransfer transfer_;
+    PreviewNotice* notice_;   // children of the window
+    ColorTransfer* transfer_; // a child of the window
     WindowActions actions_;
     ContrastView* contrast_;
     PreviewMenu* menu_;

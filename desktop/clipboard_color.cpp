@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QColor>
 #include <QMimeData>
+#include <array>
+#include <cstring>
 
 namespace desktop {
 
@@ -37,6 +39,30 @@ ClipboardColor ReadColor(const QMimeData* data) {
         return {c, QString()};
     }
     return {std::nullopt, NoColorReason(text)};
+}
+
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
+    QMimeData data;
+    if (format == kColorFormat) {
+        // Qt takes color data of exactly four channels and keeps any other bytes as they are.
+        std::array<quint16, 4> channels{};
+        if (bytes.size() == qsizetype(sizeof channels)) {
+            std::memcpy(channels.data(), bytes.constData(), sizeof channels);
+            data.setColorData(
+                QColor::fromRgba64(channels[0], channels[1], channels[2], channels[3]));
+        } else {
+            data.setData(QString::fromLatin1(format), bytes);
+        }
+    } else if (format == kLatin1TextFormat) {
+        data.setText(QString::fromLatin1(bytes));
+    } else {
+        data.setText(QString::fromUtf8(bytes));
+    }
+    return ReadColor(&data);
+}
+
+QString TooLongReason() {
+    return QStringLiteral("The clipboard holds no color: its text is too long to be a color");
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {
