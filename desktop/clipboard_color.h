@@ -31,11 +31,12 @@ inline constexpr QByteArrayView kColorFormat = "application/x-color";
 inline constexpr QByteArrayView kUtf8TextFormats[] = {"UTF8_STRING", "text/plain;charset=utf-8"};
 inline constexpr QByteArrayView kLatin1TextFormat = "STRING";
 
-// The color data if there is any, else the color the text holds with blanks around it.
+// The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
+// the text holds with blanks around it.
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
-// The same for the bytes of one of the formats above, as Qt's own clipboard would hand them
-// over: color data as four 16-bit channels, text decoded by its format.
+// The same for the bytes of one of the formats above: color data as it stands, text decoded
+// by its format.
 ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes);
 
 // A clipboard text longer than any color is refused unread past this many bytes.
