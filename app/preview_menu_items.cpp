@@ -6,6 +6,7 @@
 #include "desktop/clipboard_color.h"
 #include "editor/chosen_colors.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -43,7 +44,7 @@ void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
 
 // The ratio and its verdict, as a heading of the menu.
 void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
-    QAction* line = menu.addAction(color::ContrastSummary(c.contrast.ratio()));
+    QAction* line = menu.addAction(c.contrast.summary());
     line->setEnabled(false);
     menu.addSeparator();
 }
@@ -65,6 +66,28 @@ void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
     AddCommandItem(menu, QStringLiteral("Swap foreground and background"), c.actions.swap);
 }
 
+// Radio items choosing the reader the preview is drawn for.
+void AddVisionItems(QMenu& menu, const PreviewMenuContext& c) {
+    QMenu* seen = menu.addMenu(QStringLiteral("Show as seen with"));
+    seen->setObjectName(QStringLiteral("seenWithMenu"));
+    auto* group = new QActionGroup(seen);
+    const std::pair<const char*, color::Vision> visions[] = {
+        {"Typical color vision", color::Vision::Typical},
+        {"Protanopia (no red cones)", color::Vision::Protanopia},
+        {"Deuteranopia (no green cones)", color::Vision::Deuteranopia},
+        {"Tritanopia (no blue cones)", color::Vision::Tritanopia},
+        {"Achromatopsia (no color)", color::Vision::Achromatopsia}};
+    ShownVision& shown = c.vision;
+    for (const auto& [text, vision] : visions) {
+        QAction* item = seen->addAction(QString::fromLatin1(text));
+        item->setCheckable(true);
+        item->setChecked(vision == shown.vision());
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, item,
+                         [&shown, vision = vision] { shown.setVision(vision); });
+    }
+}
+
 } // namespace
 
 QAction* AddCommandItem(QMenu& menu, const QString& text, QAction* command) {
@@ -83,6 +106,7 @@ void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
     AddPasteItem(menu, context);
     AddCommandItem(menu, QStringLiteral("Pick from screen"), context.actions.pick);
     AddContrastItems(menu, context);
+    AddVisionItems(menu, context);
 }
 
 } // namespace app
