@@ -49,23 +49,6 @@ void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
     menu.addSeparator();
 }
 
-void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
-    menu.addSeparator();
-    QAction* shown = menu.addAction(QStringLiteral("Show contrast on the preview"));
-    shown->setCheckable(true);
-    shown->setChecked(c.contrast.readoutShown());
-    ContrastView& contrast = c.contrast;
-    QObject::connect(shown, &QAction::toggled, shown,
-                     [&contrast](bool on) { contrast.showReadout(on); });
-    for (const auto& [text, target] : {std::pair{"Make readable (AA)", color::kAaNormal},
-                                       std::pair{"Make readable (AAA)", color::kAaaNormal}}) {
-        QAction* item = menu.addAction(QString::fromLatin1(text));
-        QObject::connect(item, &QAction::triggered, item,
-                         [make = c.makeReadable, target = target] { make(target); });
-    }
-    AddCommandItem(menu, QStringLiteral("Swap foreground and background"), c.actions.swap);
-}
-
 // Radio items choosing the reader the preview is drawn for.
 void AddVisionItems(QMenu& menu, const PreviewMenuContext& c) {
     QMenu* seen = menu.addMenu(QStringLiteral("Show as seen with"));
@@ -88,6 +71,24 @@ void AddVisionItems(QMenu& menu, const PreviewMenuContext& c) {
     }
 }
 
+void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
+    menu.addSeparator();
+    AddVisionItems(menu, c);
+    QAction* shown = menu.addAction(QStringLiteral("Show contrast on the preview"));
+    shown->setCheckable(true);
+    shown->setChecked(c.contrast.readoutShown());
+    ContrastView& contrast = c.contrast;
+    QObject::connect(shown, &QAction::toggled, shown,
+                     [&contrast](bool on) { contrast.showReadout(on); });
+    for (const auto& [text, target] : {std::pair{"Make readable (AA)", color::kAaNormal},
+                                       std::pair{"Make readable (AAA)", color::kAaaNormal}}) {
+        QAction* item = menu.addAction(QString::fromLatin1(text));
+        QObject::connect(item, &QAction::triggered, item,
+                         [make = c.makeReadable, target = target] { make(target); });
+    }
+    AddCommandItem(menu, QStringLiteral("Swap foreground and background"), c.actions.swap);
+}
+
 } // namespace
 
 QAction* AddCommandItem(QMenu& menu, const QString& text, QAction* command) {
@@ -106,7 +107,6 @@ void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
     AddPasteItem(menu, context);
     AddCommandItem(menu, QStringLiteral("Pick from screen"), context.actions.pick);
     AddContrastItems(menu, context);
-    AddVisionItems(menu, context);
 }
 
 } // namespace app
