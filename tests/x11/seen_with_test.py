@@ -13,7 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-from checks import DEADLINE, check, failures, poll, shown_windows, wait_for
+from checks import (DEADLINE, check, failures, grab_pixels, poll, shown_windows, wait_for,
+                    window_place)
 
 TITLE = "RGB Color selection"
 # Logical pixels: the rounded rectangle, and the band between its top border and the sample
@@ -58,14 +59,6 @@ def ratio(a, b):
     return (lb + 0.05) / (la + 0.05)
 
 
-def window_place():
-    geometry = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE,
-                               "getwindowgeometry", "--shell"], check=True,
-                              capture_output=True, text=True, timeout=DEADLINE).stdout
-    place = dict(line.split("=", 1) for line in geometry.split())
-    return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
-
-
 class Screen:
     def __init__(self, tool, place, scale, scratch):
         self.tool, self.place, self.scale, self.scratch = tool, place, scale, scratch
@@ -75,16 +68,7 @@ class Screen:
 
     def pixels(self, logical):
         """The device pixels of a logical rectangle of the window, {(x, y): (r, g, b)}."""
-        x, y, w, h = self.area(logical)
-        out = subprocess.run([self.tool, os.path.join(self.scratch, "area.png"),
-                              *map(str, self.place), f"{x},{y},{w},{h}"], check=True,
-                             capture_output=True, text=True).stdout
-        found = {}
-        for line in out.splitlines():
-            xy, r, g, b = line.split()
-            px, py = xy.split(",")
-            found[(int(px), int(py))] = (int(r), int(g), int(b))
-        return found
+        return grab_pixels(self.tool, self.place, [",".join(map(str, self.area(logical)))])
 
     def outside(self):
         """The window around the rectangle, as the bytes of four shots."""
