@@ -18,7 +18,7 @@ namespace app {
 struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
-    const ColorTransfer& transfer;
+    ColorTransfer& transfer;
     ContrastView& contrast;
     ShownVision& vision;
     // Moves the color being edited to the nearest one reaching the ratio.

@@ -30,9 +30,9 @@ private:
 
     const form::Form& form_;
     const editor::TargetState& state_;
-    PreviewNotice* notice_; // children of the window
-    ShownVision* vision_;
-    ColorTransfer transfer_;
+    PreviewNotice* notice_;   // children of the window
+    ShownVision* vision_;     // a child of the window
+    ColorTransfer* transfer_; // a child of the window
     WindowActions actions_;
     ContrastView* contrast_;
     PreviewMenu* menu_;

@@ -6,7 +6,8 @@
 #include <QClipboard>
 #include <QColor>
 #include <QMimeData>
-#include <QtEndian>
+#include <array>
+#include <cstring>
 
 namespace desktop {
 namespace {
@@ -21,7 +22,7 @@ struct SourceData : QMimeData {
 // Qt reads from the X clipboard) or exactly 8 bytes, four 16-bit channels red, green, blue
 // and alpha in the machine's byte order. Anything else is no color data.
 std::optional<color::Rgb> ColorData(const QMimeData& data) {
-    const QString format = QStringLiteral("application/x-color");
+    const QString format = QString::fromLatin1(kColorFormat);
     if (!data.hasFormat(format)) {
         return std::nullopt;
     }
@@ -32,10 +33,13 @@ std::optional<color::Rgb> ColorData(const QMimeData& data) {
         c = value.value<QColor>().toRgb();
     } else if (const QByteArray bytes = value.toByteArray();
                value.metaType().id() == QMetaType::QByteArray && bytes.size() == 8) {
-        const auto channel = [&](int i) {
-            return qFromUnaligned<quint16>(bytes.constData() + 2 * i);
-        };
-        c = QColor(QRgba64::fromRgba64(channel(0), channel(1), channel(2), channel(3)));
+        std::array<char, 8> raw{};
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            raw[i] = bytes.at(qsizetype(i));
+        }
+        std::array<quint16, 4> channel{};
+        std::memcpy(channel.data(), raw.data(), raw.size());
+        c = QColor(QRgba64::fromRgba64(channel[0], channel[1], channel[2], channel[3]));
     }
     if (!c.isValid()) {
         return std::nullopt;
@@ -70,6 +74,22 @@ ClipboardColor ReadColor(const QMimeData* data) {
         return {c, QString()};
     }
     return {std::nullopt, NoColorReason(text)};
+}
+
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
+    QMimeData data;
+    if (format == kColorFormat) {
+        data.setData(QString::fromLatin1(format), bytes);
+    } else if (format == kLatin1TextFormat) {
+        data.setText(QString::fromLatin1(bytes));
+    } else {
+        data.setText(QString::fromUtf8(bytes));
+    }
+    return ReadColor(&data);
+}
+
+QString TooLongReason() {
+    return QStringLiteral("The clipboard holds no color: its text is too long to be a color");
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {
