@@ -66,10 +66,12 @@ void ContrastView::showReadout(bool shown) {
 
 void ContrastView::refresh() {
     form_.shpBG->setAccessibleDescription(lines().join(QStringLiteral(". ")));
-    // Drawn in the foreground as the reader sees it, like the text above it.
+    // Drawn in the foreground as the reader sees it, like the text above it; the marker beside
+    // it names the reader.
     const color::Rgb foreground = editor::ChosenColors(form_, state_).foreground;
-    readout_->setReadout(summary(), form::ToQColor(color::ColorValueOf(
-                                        color::SeenWith(vision_.vision(), foreground))));
+    readout_->setReadout(
+        color::ContrastSummary(seenRatio()),
+        form::ToQColor(color::ColorValueOf(color::SeenWith(vision_.vision(), foreground))));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {

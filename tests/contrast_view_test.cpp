@@ -404,7 +404,8 @@ private slots:
                  qPrintable(Description(window_->form().shpBG)));
         QCOMPARE(OpenMenu(*window_)->actions().first()->text(), summary);
         ClosePopups();
-        QCOMPARE(window_->findChild<ContrastReadout*>()->text(), summary);
+        QCOMPARE(window_->findChild<ContrastReadout*>()->text(),
+                 QStringLiteral("Contrast 2.19:1 — fails AA and AAA"));
     }
 
     // Make readable moves the color being edited by the smallest lightness step after which
