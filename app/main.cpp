@@ -4,6 +4,7 @@
 #include "app/color_window.h"
 #include "app/command_line.h"
 #include "app/font_preparation.h"
+#include "app/native_platform.h"
 #include "app/start_colors.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (request && request->exit_code) {
         return *request->exit_code;
     }
+    app::ChooseNativePlatform(argc, argv);
     app::FontPreparation fonts(argc, argv);
     QApplication app(argc, argv);
     app::SetApplicationIdentity();
