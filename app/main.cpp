@@ -4,7 +4,6 @@
 #include "app/color_window.h"
 #include "app/command_line.h"
 #include "app/font_preparation.h"
-#include "app/native_platform.h"
 #include "app/start_colors.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     if (request && request->exit_code) {
         return *request->exit_code;
     }
-    app::ChooseNativePlatform(argc, argv);
     app::FontPreparation fonts(argc, argv);
     QApplication app(argc, argv);
     app::SetApplicationIdentity();

@@ -3,7 +3,8 @@
 XWayland, pipewire, xdg-desktop-portal with its wlr backend, grim and slurp), driven by the
 project's own virtual pointer and keyboard (wl-input):
 
-- it runs natively whenever WAYLAND_DISPLAY is set, also with DISPLAY beside it;
+- Qt runs it natively whenever WAYLAND_DISPLAY is set, also with DISPLAY beside it and no
+  XDG_SESSION_TYPE (as when sway is started from a console);
 - Ctrl+Shift+P picks through the portal a color another process paints (#3366CC, an XWayland
   window), natively and through XWayland; Ctrl+Shift+C then puts it on the Wayland clipboard;
 - Esc in the desktop's picker ends the pick without a color and without a notice;
