@@ -4,7 +4,7 @@
 #include "color/contrast.h"
 #include "color/notation_format.h"
 #include "desktop/clipboard_color.h"
-#include "editor/apply_color.h"
+#include "editor/chosen_colors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -53,6 +53,15 @@ sleep 0.5
 keys Down Return
 check "the right-click menu's first item copies" "#0A0B0C" "$(clipboard)"
 
+# Color data alone from another program: exactly 8 bytes, four 16-bit channels, are a color;
+# a color's name in it is none, and with no text beside it the paste is refused.
+offer_as application/x-color '\x05\x05\x06\x06\x07\x07\xff\xff'
+keys ctrl+shift+v
+check "8 bytes of color data paste" "5 6 7" "$(oval_color)"
+offer_as application/x-color 'white'
+keys ctrl+shift+v
+check "a name as color data pastes nothing" "5 6 7" "$(oval_color)"
+
 # The focus is on Quit: the Menu key opens the preview menu, Esc closes only the menu.
 offer 'tomato'
 keys Menu
