@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # A real Wayland desktop from Debian's packages, private to its caller: sway headless (pixman,
 # no input devices) with XWayland, a pipewire daemon, a D-Bus session, and the
-# xdg-desktop-portal frontend with its wlr backend (grim, slurp), all in a private
-# XDG_RUNTIME_DIR. Sourced:
+# xdg-desktop-portal frontend with its wlr backend (grim, slurp) and its gtk backend, all in a
+# private XDG_RUNTIME_DIR, with an invisible pointer. Sourced:
 #   start_wayland_desktop [SCALE]   brings it up at 1280x800 device pixels and exports
 #                                   WAYLAND_DISPLAY, DISPLAY (XWayland), SWAYSOCK,
 #                                   DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, DESKTOP_DIR and
 #                                   DESKTOP_AS, the command prefix that runs as the desktop's user
-#   start_portal [no-screenshot]    (re)starts the portal frontend: with the wlr backend, or with
-#                                   no backend at all, so that it offers no Screenshot interface
 #   stop_wayland_desktop            stops every process it started, and their children
 # Executed, `desktop.sh [SCALE] -- COMMAND...` runs COMMAND in it and stops it afterwards.
 # sway refuses to run as root, so under root the desktop and its clients run as an unprivileged
@@ -16,7 +14,6 @@
 
 DESKTOP_USER_NAME=rgb-desktop-test
 DESKTOP_PIDS=()
-PORTAL_PIDS=()
 
 # The user the desktop runs as: the caller, or under root a system user made for it.
 desktop_user() {
@@ -26,7 +23,7 @@ desktop_user() {
     fi
     if ! id -u "$DESKTOP_USER_NAME" >/dev/null 2>&1; then
         # Two runs may race to make it; the loser's useradd fails and the user is there.
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        PATH=$PATH:/usr/sbin:/sbin useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
             "$DESKTOP_USER_NAME" 2>/dev/null || true
     fi
     id -u "$DESKTOP_USER_NAME" >/dev/null && echo "$DESKTOP_USER_NAME"
@@ -111,20 +108,14 @@ desktop_all_gone() {
     done
 }
 
+# The wlr backend and the frontend, started here rather than by D-Bus so that they are
+# ready before the first pick. The frontend offers Screenshot only beside a backend for its
+# Access questions: xdg-desktop-portal-gtk, which D-Bus starts when the frontend asks.
 start_portal() {
-    [ ${#PORTAL_PIDS[@]} -eq 0 ] || desktop_kill "${PORTAL_PIDS[@]}"
-    PORTAL_PIDS=()
-    local portals=/usr/share/xdg-desktop-portal/portals
-    if [ "${1:-}" = no-screenshot ]; then
-        portals=$DESKTOP_DIR/no-portals
-        mkdir -p "$portals"
-    else
-        desktop_spawn PORTAL_PIDS portal-wlr /usr/libexec/xdg-desktop-portal-wlr
-        desktop_wait 10 desktop_owned org.freedesktop.impl.portal.desktop.wlr ||
-            { echo "desktop: the wlr portal backend did not start" >&2; return 1; }
-    fi
-    desktop_spawn PORTAL_PIDS portal env XDG_DESKTOP_PORTAL_DIR="$portals" \
-        /usr/libexec/xdg-desktop-portal --replace
+    desktop_spawn DESKTOP_PIDS portal-wlr /usr/libexec/xdg-desktop-portal-wlr
+    desktop_wait 10 desktop_owned org.freedesktop.impl.portal.desktop.wlr ||
+        { echo "desktop: the wlr portal backend did not start" >&2; return 1; }
+    desktop_spawn DESKTOP_PIDS portal /usr/libexec/xdg-desktop-portal
     desktop_wait 10 desktop_owned org.freedesktop.portal.Desktop ||
         { echo "desktop: the portal frontend did not start" >&2; return 1; }
 }
@@ -209,14 +200,12 @@ desktop_strays() {
 }
 
 stop_wayland_desktop() {
-    local all=("${PORTAL_PIDS[@]}" "${DESKTOP_PIDS[@]}")
-    [ ${#all[@]} -eq 0 ] || desktop_kill "${all[@]}"
+    [ ${#DESKTOP_PIDS[@]} -eq 0 ] || desktop_kill "${DESKTOP_PIDS[@]}"
     if [ -n "${DESKTOP_DIR:-}" ]; then
         local strays
         mapfile -t strays < <(desktop_strays)
         [ ${#strays[@]} -eq 0 ] || desktop_kill "${strays[@]}"
     fi
-    PORTAL_PIDS=()
     DESKTOP_PIDS=()
     [ -z "${DESKTOP_DIR:-}" ] || rm -rf "$DESKTOP_DIR"
     DESKTOP_DIR=""
