@@ -75,7 +75,8 @@ def install(path):
 
 
 program_path, input_path, diff_path, fill_path, grab_path = sys.argv[1:6]
-program_path, input_path, fill_path = map(install, (program_path, input_path, fill_path))
+program_path, input_path, fill_path, notice_path = map(
+    install, (program_path, input_path, fill_path, os.path.join(HERE, "read_notice.py")))
 
 
 def run(*args, **kwargs):
@@ -198,7 +199,7 @@ def copied(keys, expected, timeout):
 def notice(seconds):
     """The text of the notice at the preview (a tooltip), read through AT-SPI as the desktop's
     user, waiting up to seconds for one; empty when none shows."""
-    return run(sys.executable, os.path.join(HERE, "read_notice.py"), TITLE, str(seconds),
+    return run(sys.executable, notice_path, TITLE, str(seconds),
                timeout=seconds + 30).stdout.strip()
 
 
