@@ -225,6 +225,7 @@ def pick_case(keys, label, **environment):
         check(f"{label}: the window's shell", "xwayland" if environment else "xdg_shell",
               program.window.get("shell"))
         keys.click(FILL[0] + FILL[2] // 2, FILL[1] + FILL[3] // 2)
+        check(f"{label}: the notice", f"Picked {KNOWN}", notice(10))
         check(f"{label}: Ctrl+Shift+C puts the pick on the clipboard", KNOWN,
               copied(keys, KNOWN, 10))
         check(f"{label}: --print prints the pick", KNOWN,
@@ -272,7 +273,7 @@ def no_screenshot_case(keys):
         try:
             keys.key("ctrl+shift+p")
             check("no Screenshot: its message",
-                  "The desktop portal offers no screen-color picker", notice(10))
+                  "The desktop portal offers no screen color picker", notice(10))
             check("no Screenshot: the color stays", "#102030", copied(keys, "#102030", 5))
         finally:
             program.stop()
