@@ -327,24 +327,32 @@ def drawing_case(keys):
                 check=True).stdout.split()
             check(f"scale {scale}: the native window's size in device pixels", sizes_a, sizes_b)
             print(f"scale {scale}: {differing} pixels differ from X11, by at most {largest}")
+            # The same Qt raster painter and the same fonts draw both, so every pixel is
+            # the same: no tolerance (through XWayland at scale 2, 51729 pixels differ).
             check(f"scale {scale}: the native window looks as on X11", "0", differing)
         finally:
             program.stop()
     set_scale(1)
 
 
+def timed(case, *arguments, **environment):
+    start = time.monotonic()
+    case(*arguments, **environment)
+    print(f"{case.__name__}: {time.monotonic() - start:.1f} s")
+
+
 def main():
     keys = Input()
-    drawing_case(keys)
+    timed(drawing_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
                             stdout=subprocess.PIPE, text=True)
     try:
         fill.stdout.readline()  # once the area shows
-        pick_case(keys, "native")
-        pick_case(keys, "XWayland", QT_QPA_PLATFORM="xcb")
-        escape_case(keys)
-        slow_click_case(keys)
-        no_screenshot_case(keys)
+        timed(pick_case, keys, "native")
+        timed(pick_case, keys, "XWayland", QT_QPA_PLATFORM="xcb")
+        timed(escape_case, keys)
+        timed(slow_click_case, keys)
+        timed(no_screenshot_case, keys)
     finally:
         fill.terminate()
         fill.wait(timeout=10)
