@@ -35,6 +35,7 @@ PACKAGES = ("sway", "xwayland", "pipewire", "xdg-desktop-portal", "xdg-desktop-p
 TITLE = "RGB Color selection"
 KNOWN = "#3366CC"
 FILL = (40, 40, 200, 150)  # where the known color is painted, in logical pixels
+MIDDLE = (FILL[0] + FILL[2] // 2, FILL[1] + FILL[3] // 2)
 OUTPUT = (1280, 800)
 
 
@@ -203,9 +204,18 @@ def notice(seconds):
                timeout=seconds + 30).stdout.strip()
 
 
+def screen_color(x, y):
+    """The color grim reads at (x, y), as #RRGGBB."""
+    ppm = subprocess.run(AS + ["grim", "-g", f"{x},{y} 1x1", "-t", "ppm", "-"],
+                         capture_output=True).stdout
+    return "#" + ppm[-3:].hex().upper() if len(ppm) >= 3 else ""
+
+
 def start_pick(keys):
+    """Ctrl+Shift+P, until the desktop's picker is on the screen: slurp veils the known color
+    once it shows, and from then on it has the keyboard."""
     keys.key("ctrl+shift+p")
-    return wait_for(lambda: in_desktop("slurp"), 10)
+    return wait_for(lambda: in_desktop("slurp") and screen_color(*MIDDLE) not in ("", KNOWN), 10)
 
 
 @contextlib.contextmanager
@@ -224,7 +234,7 @@ def pick_case(keys, label, **environment):
     with picking(keys, label, **environment) as program:
         check(f"{label}: the window's shell", "xwayland" if environment else "xdg_shell",
               program.window.get("shell"))
-        keys.click(FILL[0] + FILL[2] // 2, FILL[1] + FILL[3] // 2)
+        keys.click(*MIDDLE)
         check(f"{label}: the notice", f"Picked {KNOWN}", notice(10))
         check(f"{label}: Ctrl+Shift+C puts the pick on the clipboard", KNOWN,
               copied(keys, KNOWN, 10))
@@ -241,7 +251,7 @@ def escape_case(keys):
         check("Esc: the color stays", "#102030", copied(keys, "#102030", 5))
         check("Esc: a new pick can start", True, start_pick(keys))
         keys.key("Escape")
-        wait_for(lambda: not in_desktop("slurp"), 10)
+        check("Esc: that one ends too", True, wait_for(lambda: not in_desktop("slurp"), 10))
 
 
 def slow_click_case(keys):
