@@ -155,7 +155,8 @@ private slots:
             QCOMPARE(qvariant_cast<QColor>(QGuiApplication::clipboard()->mimeData()->colorData()),
                      QColor(26, 43, 60));
         }
-        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)",
+        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "rgb(26 43 60)",
+                                     "hsl(210, 39.5%, 16.9%)", "oklch(28.3% 0.039 249.3)",
                                      "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
     }
 
@@ -235,7 +236,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString lead = QStringLiteral("The clipboard holds no color: ");
         QTest::newRow("five digits") << "#12345" << lead + "#12345";
-        QTest::newRow("channel above 255") << "rgb(256, 0, 0)" << lead + "rgb(256, 0, 0)";
+        QTest::newRow("two values") << "rgb(256, 0)" << lead + "rgb(256, 0)";
         QTest::newRow("markup shown as text") << " <b>bold</b> " << lead + "<b>bold</b>";
         QTest::newRow("control characters as blanks") << "a\tb\nc\u202Ed" << lead + "a b c d";
         QTest::newRow("a megabyte of digits")
