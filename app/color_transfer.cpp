@@ -3,6 +3,7 @@
 #include "app/preview_notice.h"
 #include "desktop/clipboard_color.h"
 #include "editor/apply_color.h"
+#include "editor/chosen_colors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

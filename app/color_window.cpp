@@ -42,7 +42,7 @@ ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QPixmap::fromImage(form::WindowIconImage())));
     form_ = form::Form::bind(this);
     editor_ = std::make_unique<editor::Editor>(form_, state_);
-    commands_ = std::make_unique<app::WindowCommands>(this, form_);
+    commands_ = std::make_unique<app::WindowCommands>(this, form_, state_);
 
     // Quit closes the window; with it gone, the program ends. Esc anywhere clicks Quit, as
     // a cancel button would; Alt+Q comes from the button's caption.

@@ -3,6 +3,7 @@
 #include "app/contrast_readout.h"
 #include "color/contrast.h"
 #include "color/rgb.h"
+#include "editor/chosen_colors.h"
 #include "form/qt_color.h"
 
 #include <QHelpEvent>
@@ -10,8 +11,9 @@
 
 namespace app {
 
-ContrastView::ContrastView(QWidget* window, const form::Form& form)
-    : QObject(window), window_(window), form_(form),
+ContrastView::ContrastView(QWidget* window, const form::Form& form,
+                           const editor::TargetState& state)
+    : QObject(window), window_(window), form_(form), state_(state),
       readout_(new ContrastReadout(window, form.shpBG, form.shpFG)) {
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
         connect(shape, &form::ShapeControl::fillColorChanged, this, &ContrastView::refresh);
@@ -21,8 +23,8 @@ ContrastView::ContrastView(QWidget* window, const form::Form& form)
 }
 
 double ContrastView::ratio() const {
-    return color::ContrastRatio(color::RgbOf(form_.shpFG->fillColor()),
-                                color::RgbOf(form_.shpBG->fillColor()));
+    const editor::ChosenPair chosen = editor::ChosenColors(form_, state_);
+    return color::ContrastRatio(chosen.foreground, chosen.background);
 }
 
 bool ContrastView::readoutShown() const {
@@ -37,7 +39,9 @@ void ContrastView::refresh() {
     const double r = ratio();
     const QString spoken = color::ContrastLines(r).join(QStringLiteral(". "));
     form_.shpBG->setAccessibleDescription(spoken);
-    readout_->setReadout(color::ContrastSummary(r), form::ToQColor(form_.shpFG->fillColor()));
+    readout_->setReadout(
+        color::ContrastSummary(r),
+        form::ToQColor(color::ColorValueOf(editor::ChosenColors(form_, state_).foreground)));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
-// The contrast of the foreground on the background as the previews show them, kept current
+// The contrast of the foreground on the background, the two colors chosen, kept current
 // with every change of either (a slider drag included): in the preview's tooltip, in its
 // accessible description, and in the readout the menu can show on the preview.
 #pragma once
 
+#include "editor/target_state.h"
 #include "form/form.h"
 
 #include <QObject>
@@ -14,7 +15,7 @@ class ContrastReadout;
 class ContrastView : public QObject {
     Q_OBJECT
 public:
-    ContrastView(QWidget* window, const form::Form& form);
+    ContrastView(QWidget* window, const form::Form& form, const editor::TargetState& state);
 
     double ratio() const;
 
@@ -29,6 +30,7 @@ private:
 
     QWidget* window_;
     const form::Form& form_;
+    const editor::TargetState& state_;
     ContrastReadout* readout_;
 };
 

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     const int exit_code = QApplication::exec();
     if (request->print) {
         // Every way of closing ends the event loop with the window still here to read.
-        std::fputs(app::ChosenColorsText(window.form()).toLatin1().constData(), stdout);
+        std::fputs(
+            app::ChosenColorsText(window.form(), window.targetState()).toLatin1().constData(),
+            stdout);
         std::fflush(stdout);
     }
     return exit_code;

@@ -5,7 +5,7 @@
 #include "color/notation_format.h"
 #include "color/notation_table.h"
 #include "desktop/clipboard_color.h"
-#include "editor/apply_color.h"
+#include "editor/chosen_colors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

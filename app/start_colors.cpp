@@ -2,7 +2,7 @@
 
 #include "color/notation_format.h"
 #include "editor/apply_color.h"
-#include "editor/preview.h"
+#include "editor/chosen_colors.h"
 
 namespace app {
 
@@ -18,13 +18,10 @@ void ApplyStartColors(const form::Form& form, const StartColors& colors) {
     }
 }
 
-QString ChosenColorsText(const form::Form& form) {
-    const color::Rgb edited = editor::EditedColor(form);
-    const color::Rgb other = editor::OtherColor(form);
-    const bool foreground = editor::EditingForeground(form);
-    const color::Rgb fg = foreground ? edited : other;
-    const color::Rgb bg = foreground ? other : edited;
-    return color::FormatHashHex(fg) + u'\n' + color::FormatHashHex(bg) + u'\n';
+QString ChosenColorsText(const form::Form& form, const editor::TargetState& state) {
+    const editor::ChosenPair chosen = editor::ChosenColors(form, state);
+    return color::FormatHashHex(chosen.foreground) + u'\n' +
+           color::FormatHashHex(chosen.background) + u'\n';
 }
 
 } // namespace app

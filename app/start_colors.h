@@ -3,6 +3,7 @@
 #pragma once
 
 #include "color/rgb.h"
+#include "editor/target_state.h"
 #include "form/form.h"
 
 #include <QString>
@@ -21,8 +22,7 @@ struct StartColors {
 // where it was. Nothing happens for colors not given.
 void ApplyStartColors(const form::Form& form, const StartColors& colors);
 
-// The foreground, then the background, one #RRGGBB line each: the color being edited as the
-// sliders hold it, the other as its preview shows it.
-QString ChosenColorsText(const form::Form& form);
+// The foreground, then the background, one #RRGGBB line each.
+QString ChosenColorsText(const form::Form& form, const editor::TargetState& state);
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "color/notation_format.h"
 #include "color/readable_color.h"
 #include "editor/apply_color.h"
+#include "editor/chosen_colors.h"
 #include "editor/swap_colors.h"
 
 #include <QMenu>
@@ -16,9 +17,11 @@
 
 namespace app {
 
-WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
-    : form_(form), notice_(new PreviewNotice(window, form)), transfer_(form, *notice_),
-      actions_(AddWindowActions(window)), contrast_(new ContrastView(window, form)) {
+WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
+                               const editor::TargetState& state)
+    : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
+      transfer_(form, *notice_), actions_(AddWindowActions(window)),
+      contrast_(new ContrastView(window, form, state)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
         FillPreviewMenu(
             menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, [this](double t) {
@@ -29,7 +32,7 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
                      [this] { transfer_.copy(color::FormatHashHex); });
     QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
     QObject::connect(actions_.swap, &QAction::triggered, window,
-                     [this] { editor::SwapColors(form_); });
+                     [this] { editor::SwapColors(form_, state_); });
     // A picked color is applied as a pasted one; a pick that cannot be made says why where
     // the user looks.
     pick_ = new ScreenPick(
@@ -41,8 +44,8 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form)
 }
 
 void WindowCommands::makeReadable(double target) const {
-    const color::ReadableResult result =
-        color::NearestReadable(editor::EditedColor(form_), editor::OtherColor(form_), target);
+    const color::ReadableResult result = color::NearestReadable(
+        editor::EditedColor(form_), editor::OtherColor(form_, state_), target);
     switch (result.outcome) {
     case color::ReadableOutcome::Changed:
         (void)editor::ApplyColor(form_, result.color);

@@ -6,6 +6,7 @@
 
 #include "app/color_transfer.h"
 #include "app/window_actions.h"
+#include "editor/target_state.h"
 #include "form/form.h"
 
 class QWidget;
@@ -19,7 +20,7 @@ class ScreenPick;
 
 class WindowCommands {
 public:
-    WindowCommands(QWidget* window, const form::Form& form);
+    WindowCommands(QWidget* window, const form::Form& form, const editor::TargetState& state);
 
 private:
     // Changes the color being edited as little as possible so the pair reaches target; when
@@ -27,6 +28,7 @@ private:
     void makeReadable(double target) const;
 
     const form::Form& form_;
+    const editor::TargetState& state_;
     PreviewNotice* notice_; // children of the window
     ColorTransfer transfer_;
     WindowActions actions_;

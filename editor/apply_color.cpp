@@ -1,7 +1,6 @@
 #include "editor/apply_color.h"
 
 #include "color/integer_text.h"
-#include "editor/preview.h"
 #include "form/channel_slider.h"
 
 namespace editor {
@@ -12,15 +11,6 @@ bool IsChannel(int v) {
 }
 
 } // namespace
-
-color::Rgb EditedColor(const form::Form& form) {
-    return {form.sldR->channelValue(), form.sldG->channelValue(), form.sldB->channelValue()};
-}
-
-color::Rgb OtherColor(const form::Form& form) {
-    return color::RgbOf(EditingForeground(form) ? form.shpBG->fillColor()
-                                                : form.shpFG->fillColor());
-}
 
 bool ApplyColor(const form::Form& form, color::Rgb color) {
     if (!IsChannel(color.r) || !IsChannel(color.g) || !IsChannel(color.b)) {

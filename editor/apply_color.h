@@ -1,19 +1,11 @@
 // The one way a whole color from outside the window's own controls (the clipboard, the
-// screen, the command line, a computed color) becomes the color being edited, and the read of
-// that color for copying it.
+// screen, the command line, a computed color) becomes the color being edited.
 #pragma once
 
 #include "color/rgb.h"
 #include "form/form.h"
 
 namespace editor {
-
-// The color being edited, as the sliders hold it: the foreground while optFG is selected,
-// otherwise the background.
-color::Rgb EditedColor(const form::Form& form);
-
-// The color not being edited, as its preview shows it.
-color::Rgb OtherColor(const form::Form& form);
 
 // Makes color the color being edited as the window's own commands do: txtDecimal is emptied
 // first, then the channel fields are written and their handlers carry the color into the

@@ -1,13 +1,14 @@
 #include "editor/swap_colors.h"
 
 #include "editor/apply_color.h"
+#include "editor/chosen_colors.h"
 #include "editor/preview.h"
 
 namespace editor {
 
-void SwapColors(const form::Form& form) {
+void SwapColors(const form::Form& form, const TargetState& state) {
     const color::Rgb edited = EditedColor(form);
-    const color::Rgb other = OtherColor(form);
+    const color::Rgb other = OtherColor(form, state);
     if (edited == other) {
         return;
     }

@@ -1,6 +1,9 @@
 // What the program keeps about the color not being edited: the saved channel values of both
-// colors and whether the background has ever been edited.
+// colors, the color each preview was left showing, and whether the background has ever been
+// edited.
 #pragma once
+
+#include "color/rgb.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +21,11 @@ struct TargetState {
     SavedTriple savedBG{0, 0, 0};
     // -1 while the background has never been the color edited; start-up sets it.
     std::int16_t firstBG = 0;
+    // What each color's preview shows while the other is edited: the sliders as they stood
+    // when it was left. Its saved triple holds the fields' texts, which can say otherwise (a
+    // 300 the slider refused, an emptied field).
+    color::Rgb shownFG{0, 0, 0};
+    color::Rgb shownBG{kFirstBackground[0], kFirstBackground[1], kFirstBackground[2]};
 };
 
 } // namespace editor

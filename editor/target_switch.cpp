@@ -3,6 +3,7 @@
 #include "color/integer_text.h"
 #include "color/leading_value.h"
 #include "color/rounding.h"
+#include "editor/chosen_colors.h"
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,7 @@ TargetSwitch::TargetSwitch(const form::Form& form, TargetState& state)
 }
 
 void TargetSwitch::backgroundClick() {
+    state_.shownFG = EditedColor(form_);
     form_.txtDecimal->writeText(QString());
     saveFields(state_.savedFG);
     writeFields(state_.firstBG == -1 ? kFirstBackground : state_.savedBG);
@@ -39,6 +41,7 @@ void TargetSwitch::backgroundClick() {
 }
 
 void TargetSwitch::foregroundClick() {
+    state_.shownBG = EditedColor(form_);
     form_.txtDecimal->writeText(QString());
     saveFields(state_.savedBG);
     writeFields(state_.savedFG);

@@ -1,6 +1,7 @@
 // A seeded random session of a person using the whole window (typing, pasting, clicking, slider
 // keys, thumb drags, Tab), checking after every action what always holds. A failure prints the
 // seed and the actions so far in a form the replay test takes back.
+#include "editor/chosen_colors.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/change_depth.h"
 #include "tests/support/session_script.h"
@@ -646,6 +647,16 @@ private:
         }
         if (f_.shpBG->fillColor() != model_.shpBG) {
             return differs("shpBG", f_.shpBG->fillColor(), model_.shpBG);
+        }
+        // The one read of the two colors gives what the previews show.
+        const editor::ChosenPair chosen = editor::ChosenColors(f_, window_.targetState());
+        if (color::ColorValueOf(chosen.foreground) != model_.shpFG) {
+            return differs("the chosen foreground", color::ColorValueOf(chosen.foreground),
+                           model_.shpFG);
+        }
+        if (color::ColorValueOf(chosen.background) != model_.shpBG) {
+            return differs("the chosen background", color::ColorValueOf(chosen.background),
+                           model_.shpBG);
         }
         if (f_.lblFG->caption() != model_.lblFG) {
             return differs("lblFG", f_.lblFG->caption(), model_.lblFG);

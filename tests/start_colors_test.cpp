@@ -102,7 +102,8 @@ void StartColorsTest::asAUserWouldSetThem() {
         w->form().optFG->click();
     }
     QCOMPARE(StateOf(started), StateOf(*user));
-    QCOMPARE(app::ChosenColorsText(started.form()), app::ChosenColorsText(f));
+    QCOMPARE(app::ChosenColorsText(started.form(), started.targetState()),
+             app::ChosenColorsText(f, user->targetState()));
 }
 
 // The foreground first, whichever color is being edited, and the one not edited as its
@@ -112,11 +113,11 @@ void StartColorsTest::chosenColorsFromEitherTarget() {
     const form::Form& f = window->form();
     const QString expected = QStringLiteral("#1A2B3C\n#FF6347\n");
     app::ApplyStartColors(f, {Rgb{26, 43, 60}, Rgb{255, 99, 71}});
-    QCOMPARE(app::ChosenColorsText(f), expected);
+    QCOMPARE(app::ChosenColorsText(f, window->targetState()), expected);
     QTest::mouseClick(f.optBG, Qt::LeftButton);
-    QCOMPARE(app::ChosenColorsText(f), expected);
+    QCOMPARE(app::ChosenColorsText(f, window->targetState()), expected);
     testing::SetSliders(f, 0, 0, 1);
-    QCOMPARE(app::ChosenColorsText(f), QStringLiteral("#1A2B3C\n#000001\n"));
+    QCOMPARE(app::ChosenColorsText(f, window->targetState()), QStringLiteral("#1A2B3C\n#000001\n"));
 }
 
 QTEST_MAIN(StartColorsTest)
