@@ -390,6 +390,9 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
     color.legacy =
         form.family == Family::Rgb || form.family == Family::Hsl || form.family == Family::Hwb;
     color.srgb = SrgbOfFamily(form.family, space, values, color.limitedOnRead);
+    color.oklab = form.family == Family::Oklab   ? values
+                  : form.family == Family::Oklch ? OklabOfOklch(values)
+                                                 : OklabOfSrgb(color.srgb);
     return {color, QString(), end};
 }
 

@@ -41,11 +41,11 @@ Rgb RgbOfSrgb(Triple srgb) {
     return {ChannelOfUnit(srgb[0]), ChannelOfUnit(srgb[1]), ChannelOfUnit(srgb[2])};
 }
 
-Triple MapIntoSrgb(Triple srgb) {
+Triple MapIntoSrgb(Triple srgb, Triple oklab) {
     if (InSrgbGamut(srgb)) {
         return srgb;
     }
-    Triple current = OklchOfOklab(OklabOfSrgb(srgb));
+    Triple current = OklchOfOklab(oklab);
     if (!(current[0] < 1)) {
         return {1, 1, 1};
     }

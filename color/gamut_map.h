@@ -13,8 +13,10 @@ bool InSrgbGamut(Triple srgb);
 // Each channel limited to [0, 1]; NaN becomes 0.
 Triple ClippedToSrgb(Triple srgb);
 
-// The color, in sRGB with every channel in [0, 1]: itself when it lies inside already.
-Triple MapIntoSrgb(Triple srgb);
+// The color, in sRGB with every channel in [0, 1]: itself when it lies inside already. `oklab`
+// is the same color in OKLab, taken as it was written where it was, so that a lightness of 1
+// is exactly white.
+Triple MapIntoSrgb(Triple srgb, Triple oklab);
 
 // Each channel limited to [0, 1] and then round(v * 255), halves up.
 int ChannelOfUnit(double unit);

@@ -203,7 +203,8 @@ ItemReading ReadFunction(QStringView text, QStringView name, qsizetype open) {
     for (double x : srgb) {
         outside = outside || !(x >= -kHalfLevel && x <= 1 + kHalfLevel);
     }
-    const Rgb c = RgbOfSrgb(f.color->legacy ? ClippedToSrgb(srgb) : MapIntoSrgb(srgb));
+    const Rgb c =
+        RgbOfSrgb(f.color->legacy ? ClippedToSrgb(srgb) : MapIntoSrgb(srgb, f.color->oklab));
     QString note = OpacityNote(f.color->alpha);
     if (outside) {
         note = Joined(note, QStringLiteral("%1 is outside sRGB: read as the nearest color it can "

@@ -42,6 +42,7 @@ void NotationParseTest::accepted_data() {
     QTest::newRow("rgb leading zeros") << "rgb(026, 0043, 060)" << sample;
     QTest::newRow("rgb extremes") << "rgb(0, 255, 0)" << Rgb{0, 255, 0};
     QTest::newRow("rgb percentages") << "rgb(100%, 0%, 20%)" << Rgb{255, 0, 51};
+    QTest::newRow("rgb percentages of 255") << "rgb(60% 30% 99%)" << Rgb{153, 77, 252};
     QTest::newRow("rgb 50% rounds half up") << "rgb(50% 50% 50%)" << Rgb{128, 128, 128};
     QTest::newRow("rgb fractional percentages") << "rgb(50.5%, .2%, 0.1%)" << Rgb{129, 1, 0};
     QTest::newRow("rgb 100.000%") << "rgb(100.000%, 0%, 0%)" << Rgb{255, 0, 0};
@@ -154,6 +155,7 @@ void NotationParseTest::cssColors_data() {
     QTest::newRow("outside: srgb mapped, not clamped")
         << "color(srgb 1.2 0.5 -0.1)" << Rgb{255, 159, 107};
     QTest::newRow("outside: lch brighter than white") << "lch(100% 50 0)" << Rgb{255, 255, 255};
+    QTest::newRow("outside: oklab lightness 1 is white") << "oklab(1 0 -38%)" << Rgb{255, 255, 255};
     QTest::newRow("outside: oklch at black") << "oklch(0% 0.2 100)" << Rgb{0, 0, 0};
     QTest::newRow("outside: lab below black") << "lab(-10 0 0)" << Rgb{0, 0, 0};
     QTest::newRow("outside: rgb clamped") << "rgb(300 -5 128)" << Rgb{255, 0, 128};
