@@ -249,7 +249,10 @@ bool IsCssFunctionName(QStringView name) {
 
 CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype open) {
     const Form& form = *FormNamed(name);
-    const QString called = name.toString().toLower() + QStringLiteral("()");
+    // Messages only: built when a reason is given.
+    const auto called = [name] {
+        return name.toString().toLower() + QStringLiteral("()");
+    };
     CssScanner scanner(text, open + 1);
     ColorSpace space = ColorSpace::Srgb;
     if (form.family == Family::Color) {
@@ -283,8 +286,8 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
             break;
         }
         if (t.kind == TokenKind::Other) {
-            return Refused(
-                QStringLiteral("%1 has %2 where a value should be").arg(called, ShownText(t.text)));
+            return Refused(QStringLiteral("%1 has %2 where a value should be")
+                               .arg(called(), ShownText(t.text)));
         }
         if (t.kind == TokenKind::Comma) {
             args.emptyBetween = args.emptyBetween || lastWasComma;
@@ -314,29 +317,30 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
         lastWasComma = false;
     }
     const qsizetype end = scanner.Position();
-    const QString threeValues =
-        QStringLiteral("%1 needs three values; this has %2").arg(called).arg(args.count);
+    const auto threeValues = [&] {
+        return QStringLiteral("%1 needs three values; this has %2").arg(called()).arg(args.count);
+    };
     bool hasAlpha = args.slashes > 0;
     if (args.commas > 0) {
         if (!form.commas) {
             return Refused(
-                QStringLiteral("%1 takes values separated by blanks, not commas").arg(called));
+                QStringLiteral("%1 takes values separated by blanks, not commas").arg(called()));
         }
         if (args.slashes > 0) {
-            return Refused(QStringLiteral("%1 mixes commas and a slash").arg(called));
+            return Refused(QStringLiteral("%1 mixes commas and a slash").arg(called()));
         }
         if (args.emptyBetween) {
-            return Refused(QStringLiteral("%1 has an empty value between commas").arg(called));
+            return Refused(QStringLiteral("%1 has an empty value between commas").arg(called()));
         }
         if (args.valuesTouch) {
             return Refused(
-                QStringLiteral("%1 mixes commas and blanks between its values").arg(called));
+                QStringLiteral("%1 mixes commas and blanks between its values").arg(called()));
         }
         if (args.count != 3 && args.count != 4) {
-            return Refused(threeValues);
+            return Refused(threeValues());
         }
         if (args.none) {
-            return Refused(QStringLiteral("%1 with commas cannot take none").arg(called));
+            return Refused(QStringLiteral("%1 with commas cannot take none").arg(called()));
         }
         hasAlpha = args.count == 4;
         if (hasAlpha) {
@@ -348,20 +352,20 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
             (args.values[1].kind != k0 || args.values[2].kind != k0)) {
             return Refused(QStringLiteral("%1 with commas takes three numbers or three "
                                           "percentages, not a mix")
-                               .arg(called));
+                               .arg(called()));
         }
         if (form.family == Family::Hsl && (args.values[1].kind != TokenKind::Percentage ||
                                            args.values[2].kind != TokenKind::Percentage)) {
             return Refused(QStringLiteral("%1 with commas takes percentages for saturation and "
                                           "lightness")
-                               .arg(called));
+                               .arg(called()));
         }
     } else {
         if (args.count != 3) {
-            return Refused(threeValues);
+            return Refused(threeValues());
         }
         if (args.slashes > 1 || (hasAlpha && args.alphaCount != 1)) {
-            return Refused(QStringLiteral("%1 takes one opacity after a slash").arg(called));
+            return Refused(QStringLiteral("%1 takes one opacity after a slash").arg(called()));
         }
     }
     CssFunctionColor color;
@@ -373,9 +377,9 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
             return Refused(form.parts[i] == Part::Hue
                                ? QStringLiteral("%1: %2 is not a hue; write a number or an angle "
                                                 "in deg, grad, rad or turn")
-                                     .arg(called, ShownText(t.text))
+                                     .arg(called(), ShownText(t.text))
                                : QStringLiteral("%1: %2 is not a number or a percentage")
-                                     .arg(called, ShownText(t.text)));
+                                     .arg(called(), ShownText(t.text)));
         }
         values[std::size_t(i)] = Limited(*v, form.parts[i], color.limitedOnRead);
     }
@@ -383,7 +387,7 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
         const std::optional<double> a = ValueOf(args.alpha, Part::Unit);
         if (!a) {
             return Refused(QStringLiteral("%1: the opacity %2 is not a number or a percentage")
-                               .arg(called, ShownText(args.alpha.text)));
+                               .arg(called(), ShownText(args.alpha.text)));
         }
         color.alpha = std::clamp(*a, 0.0, 1.0);
     }

@@ -94,10 +94,21 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     if (scale > kExponentCap) {
         scale = kExponentCap;
     }
-    char digits[48];
-    std::snprintf(digits, sizeof digits, "%llue%lld", static_cast<unsigned long long>(kept),
-                  static_cast<long long>(scale));
-    double value = std::strtod(digits, nullptr);
+    double value = 0;
+    // Up to 15 digits and a power of ten up to 22 are exact doubles, and one operation on them
+    // rounds correctly; anything else goes through strtod.
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (keptCount <= 15 && scale >= -22 && scale <= 22) {
+        const double digits = double(kept);
+        value = scale >= 0 ? digits * kExactPowers[scale] : digits / kExactPowers[-scale];
+    } else {
+        char digits[48];
+        std::snprintf(digits, sizeof digits, "%llue%lld", static_cast<unsigned long long>(kept),
+                      static_cast<long long>(scale));
+        value = std::strtod(digits, nullptr);
+    }
     if (!(value <= kCssNumberCap)) {
         value = kCssNumberCap;
     }
