@@ -6,8 +6,48 @@
 #include <QClipboard>
 #include <QColor>
 #include <QMimeData>
+#include <array>
+#include <cstring>
 
 namespace desktop {
+namespace {
+
+// Opens QMimeData's own reading of a format, which gives what the source holds before Qt
+// turns a text into a color the way QColor's string parser would.
+struct SourceData : QMimeData {
+    using QMimeData::retrieveData;
+};
+
+// The color data, read only as a color: a QColor (one copied by a Qt program, or the 8 bytes
+// Qt reads from the X clipboard) or exactly 8 bytes, four 16-bit channels red, green, blue
+// and alpha in the machine's byte order. Anything else is no color data.
+std::optional<color::Rgb> ColorData(const QMimeData& data) {
+    const QString format = QStringLiteral("application/x-color");
+    if (!data.hasFormat(format)) {
+        return std::nullopt;
+    }
+    const auto read = &SourceData::retrieveData;
+    const QVariant value = (data.*read)(format, QMetaType(QMetaType::QByteArray));
+    QColor c;
+    if (value.metaType().id() == QMetaType::QColor) {
+        c = value.value<QColor>().toRgb();
+    } else if (const QByteArray bytes = value.toByteArray();
+               value.metaType().id() == QMetaType::QByteArray && bytes.size() == 8) {
+        std::array<char, 8> raw{};
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            raw[i] = bytes.at(qsizetype(i));
+        }
+        std::array<quint16, 4> channel{};
+        std::memcpy(channel.data(), raw.data(), raw.size());
+        c = QColor(QRgba64::fromRgba64(channel[0], channel[1], channel[2], channel[3]));
+    }
+    if (!c.isValid()) {
+        return std::nullopt;
+    }
+    return color::Rgb{c.red(), c.green(), c.blue()};
+}
+
+} // namespace
 
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     auto* data = new QMimeData;
@@ -26,11 +66,8 @@ ClipboardColor ReadColor(const QMimeData* data) {
     if (data == nullptr) {
         return {std::nullopt, NoColorReason(QStringView())};
     }
-    if (data->hasColor()) {
-        const QColor c = qvariant_cast<QColor>(data->colorData()).toRgb();
-        if (c.isValid()) {
-            return {color::Rgb{c.red(), c.green(), c.blue()}, QString()};
-        }
+    if (std::optional<color::Rgb> c = ColorData(*data)) {
+        return {c, QString()};
     }
     const QString text = data->text();
     if (std::optional<color::Rgb> c = color::ParseColor(text)) {

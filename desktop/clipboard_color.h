@@ -23,7 +23,8 @@ struct ClipboardColor {
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 
-// The color data if there is any, else the color the text holds with blanks around it.
+// The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
+// the text holds with blanks around it.
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
 

@@ -23,10 +23,10 @@ trap cleanup EXIT
 # Logical pixels of the window at scale 1 to device pixels.
 s() { echo $(($1 * scale)); }
 point_at() { xdotool mousemove --sync $((WIN_X + $(s "$1"))) $((WIN_Y + $(s "$2"))); }
-# Off every control, so that no tooltip shows.
+# Off every control, until no tooltip shows.
 park() {
     point_at 5 5
-    sleep 0.3
+    wait_for "no tooltip off the controls" no tooltip_shown
 }
 # Where the readout may draw, in logical pixels: from the row below the oval down to just
 # above the rounded rectangle's bottom border, and clear of its rounded corners (an eighth of
@@ -91,8 +91,14 @@ same_outside() { # prefix prefix
 }
 # The readout's text of a "bg" and "fg" pair: all of it drawn in fg on bg, inside the band
 # with a margin all round, so not cut; prints the digest of its pixels.
+# Waits until the band shows text in fg on bg only (or the deadline passes), then checks it.
 readout_check() { # what bg fg
     local strong odd x0 x1 y0 y1 digest
+    readout_drawn() {
+        read -r strong odd x0 x1 y0 y1 digest <<<"$(read_band "$1" "$2")"
+        [ "$strong" -gt $((10 * scale)) ] && [ "$odd" -eq 0 ] && echo yes || echo no
+    }
+    poll "${RGB_WAIT_SECONDS:-10}" yes readout_drawn "$2" "$3" || true
     read -r strong odd x0 x1 y0 y1 digest <<<"$(read_band "$2" "$3")"
     check "$1: text in the foreground color" yes \
         "$([ "$strong" -gt $((10 * scale)) ] && echo yes || echo "only $strong pixels")"
@@ -106,8 +112,9 @@ toggle_readout() {
     # The focus is on a control without a menu of its own: the Menu key opens the preview
     # menu, and "Show contrast on the preview" is the fourth item from the bottom.
     keys Menu
+    wait_for "the Menu key opens the menu" yes menu_open
     keys Up Up Up Up Return
-    sleep 0.3
+    wait_for "the menu closes" no menu_open
 }
 
 for scale in 1 2; do
@@ -115,6 +122,7 @@ for scale in 1 2; do
     start_program "$program"
     unset QT_SCALE_FACTOR
     xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
+    window_painted
     park
     grab_outside off
     check "scale $scale: no readout at start" "0 0 -1 -1 -1 -1" \
@@ -131,9 +139,18 @@ for scale in 1 2; do
     xdotool mousedown 1
     point_at 150 216
     point_at 200 216
-    sleep 0.4
-    red=$(color_at 339 118)
-    check "scale $scale: the drag made the oval red" yes "$([[ $red == [1-9]*" 0 0" ]] && echo yes || echo "$red")"
+    # Where the drag ends has no known value: the oval is read once it is red and has kept its
+    # color for a moment.
+    red_oval() {
+        local c
+        c=$(color_at 339 118)
+        [[ $c == [1-9]*" 0 0" ]] && [ "$c" = "$(cat "$scratch/red")" ] && echo yes || echo "$c"
+        echo "$c" >"$scratch/red"
+        sleep 0.1
+    }
+    : >"$scratch/red"
+    await "scale $scale: the drag made the oval red" yes red_oval
+    red=$(cat "$scratch/red")
     readout_check "scale $scale, during the drag" "255 255 255" "$red"
     check "scale $scale: the readout's text changed with the drag" yes \
         "$([ "$DIGEST" != "$black" ] && echo yes || echo no)"
@@ -141,7 +158,7 @@ for scale in 1 2; do
     park
 
     keys F7 # the gray swatch's key: a quick set of the foreground
-    check "scale $scale: gray oval" "128 128 128" "$(color_at 339 118)"
+    await "scale $scale: gray oval" "128 128 128" color_at 339 118
     readout_check "scale $scale, gray on white" "255 255 255" "128 128 128"
 
     point_at 496 124 # Background
@@ -156,8 +173,9 @@ for scale in 1 2; do
     grab_outside shown
 
     toggle_readout
-    check "scale $scale: turned off, the band is the background again" "0 0 -1 -1 -1 -1" \
-        "$(read_band "64 64 64" "128 128 128" | cut -d' ' -f1-6)"
+    band_stats() { read_band "$@" | cut -d' ' -f1-6; }
+    await "scale $scale: turned off, the band is the background again" "0 0 -1 -1 -1 -1" \
+        band_stats "64 64 64" "128 128 128"
     grab_outside hidden
     check "scale $scale: turning it off left the rest as it was" same "$(same_outside shown hidden)"
     kill -0 "$PROGRAM_PID"
