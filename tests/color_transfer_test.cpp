@@ -171,11 +171,11 @@ private slots:
         QVERIFY(menu != nullptr);
         QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
         QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
-        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         QVERIFY(hsl != nullptr);
         hsl->trigger();
         ClosePopups();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         testing::SetSliders(f, 255, 255, 255);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));

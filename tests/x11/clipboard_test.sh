@@ -41,14 +41,14 @@ await "Ctrl+Shift+C copies for another program" "#1A2B3C" clipboard
 check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
-# "Copy as" hsl(210, 40%, 17%), which read as text is #1A2B3D: the paste reads the color
-# data beside it first and gets the color back exactly. (The menu: the contrast heading, "Copy
-# #1A2B3C", "Copy as"; its submenu opens on 1A2B3C, then rgb(...), then hsl(...).)
+# "Copy as" hsl(210, 39.5%, 16.9%) pastes back exactly, through the color data beside the text
+# and through the text alike. (The menu: the contrast heading, "Copy #1A2B3C", "Copy as"; its
+# submenu opens on 1A2B3C, then rgb(26, 43, 60), rgb(26 43 60), then hsl(...).)
 keys Menu
 wait_for "the Menu key opens the menu" yes menu_open
-keys Down Down Right Down Down Return
+keys Down Down Right Down Down Down Return
 wait_for "the menu closes" no menu_open
-await "Copy as hsl copies the hsl text" "hsl(210, 40%, 17%)" clipboard
+await "Copy as hsl copies the hsl text" "hsl(210, 39.5%, 16.9%)" clipboard
 keys F8 # the white swatch
 wait_for "the white swatch sets white" "255 255 255" oval_color
 keys ctrl+shift+v
