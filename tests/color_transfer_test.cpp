@@ -160,8 +160,8 @@ private slots:
                                      "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
     }
 
-    // "hsl(210, 40%, 17%)" read as text is #1A2B3D: a paste takes the color data beside it
-    // first, so a copy in any notation pastes back exactly.
+    // A copy as hsl pastes back exactly: the paste takes the color data beside the text first,
+    // and the text itself reads back as the same color.
     void copyAsHslPastesBackExactly() {
         const Form& f = window_->form();
         testing::SetSliders(f, 26, 43, 60);

@@ -95,8 +95,8 @@ await "the Menu key's menu pastes" "255 99 71" oval_color
 keys Escape
 await "with the menu closed Esc quits" no alive
 
-# The same through X from another program: a second window copies hsl(210, 40%, 17%) with its
-# color data, and the paste in the first reads that program's color data before its text.
+# The same through X from another program: a second window copies hsl(210, 39.5%, 16.9%) with
+# its color data, and the paste in the first reads that program's color data before its text.
 start_program "$program"
 mine=$PROGRAM_PID
 wid=$(xdotool search --all --pid "$mine" --name "^$WINDOW_TITLE\$" | head -1)
