@@ -17,7 +17,7 @@ namespace app {
 struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
-    const ColorTransfer& transfer;
+    ColorTransfer& transfer;
     ContrastView& contrast;
     // Moves the color being edited to the nearest one reaching the ratio.
     std::function<void(double)> makeReadable;

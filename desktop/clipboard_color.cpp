@@ -22,7 +22,7 @@ struct SourceData : QMimeData {
 // Qt reads from the X clipboard) or exactly 8 bytes, four 16-bit channels red, green, blue
 // and alpha in the machine's byte order. Anything else is no color data.
 std::optional<color::Rgb> ColorData(const QMimeData& data) {
-    const QString format = QStringLiteral("application/x-color");
+    const QString format = QString::fromLatin1(kColorFormat);
     if (!data.hasFormat(format)) {
         return std::nullopt;
     }
@@ -74,6 +74,22 @@ ClipboardColor ReadColor(const QMimeData* data) {
         return {c, QString()};
     }
     return {std::nullopt, NoColorReason(text)};
+}
+
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
+    QMimeData data;
+    if (format == kColorFormat) {
+        data.setData(QString::fromLatin1(format), bytes);
+    } else if (format == kLatin1TextFormat) {
+        data.setText(QString::fromLatin1(bytes));
+    } else {
+        data.setText(QString::fromUtf8(bytes));
+    }
+    return ReadColor(&data);
+}
+
+QString TooLongReason() {
+    return QStringLiteral("The clipboard holds no color: its text is too long to be a color");
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {

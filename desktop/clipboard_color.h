@@ -4,6 +4,8 @@
 
 #include "color/rgb.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -23,10 +25,23 @@ struct ClipboardColor {
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 
+// The formats another program's clipboard is read in, best first: the color itself, then
+// its text in UTF-8 under either name, then in Latin-1.
+inline constexpr QByteArrayView kColorFormat = "application/x-color";
+inline constexpr QByteArrayView kUtf8TextFormats[] = {"UTF8_STRING", "text/plain;charset=utf-8"};
+inline constexpr QByteArrayView kLatin1TextFormat = "STRING";
+
 // The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
 // the text holds with blanks around it.
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
+// The same for the bytes of one of the formats above: color data as it stands, text decoded
+// by its format.
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes);
+
+// A clipboard text longer than any color is refused unread past this many bytes.
+inline constexpr qsizetype kLongestColorBytes = 64 * 1024;
+QString TooLongReason();
 
 // "The clipboard holds no color: " and the start of text, cut to about 40 characters, with
 // control and formatting characters shown as blanks.
