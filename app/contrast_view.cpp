@@ -41,7 +41,7 @@ void ContrastView::refresh() {
     form_.shpBG->setAccessibleDescription(spoken);
     readout_->setReadout(
         color::ContrastSummary(r),
-        form::ToQColor(color::ColorValueOf(editor::ChosenColors(form_, state_).foreground)));
+        form::ToQColor(color::ColorValueOf(editor::ChosenColors(form_, state_).background)));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {
