@@ -12,7 +12,9 @@ namespace app {
 
 void ColorTransfer::copy(ColorFormat format) const {
     const color::Rgb color = editor::EditedColor(form_);
-    desktop::CopyColor(*QGuiApplication::clipboard(), format(color), color);
+    const QString text = format(color);
+    desktop::CopyColor(*QGuiApplication::clipboard(), text, color);
+    notice_.show(QStringLiteral("Copied ") + text);
 }
 
 void ColorTransfer::paste() const {
@@ -22,6 +24,10 @@ void ColorTransfer::paste() const {
         return;
     }
     editor::ApplyColor(form_, *read.color);
+    // Shown once the color is in place, which takes any earlier notice away.
+    if (!read.note.isEmpty()) {
+        notice_.show(read.note);
+    }
 }
 
 } // namespace app

@@ -17,11 +17,13 @@ class ColorTransfer {
 public:
     ColorTransfer(const form::Form& form, PreviewNotice& notice) : form_(form), notice_(notice) {}
 
-    // The color being edited written as format, with the color itself beside it.
+    // The color being edited written as format, with the color itself beside it; a notice
+    // says what was copied.
     void copy(ColorFormat format) const;
 
-    // Applies the clipboard's color to the color being edited; when the clipboard holds
-    // none, nothing changes and a notice at the preview says why.
+    // Applies the clipboard's color to the color being edited, and shows the note of a color
+    // changed to be shown; when the clipboard holds none, nothing changes and a notice at the
+    // preview says why.
     void paste() const;
 
 private:

@@ -14,11 +14,14 @@ class QMenu;
 
 namespace app {
 
+class PreviewNotice;
+
 struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
     const ColorTransfer& transfer;
     ContrastView& contrast;
+    PreviewNotice& notice;
     // Moves the color being edited to the nearest one reaching the ratio.
     std::function<void(double)> makeReadable;
 };

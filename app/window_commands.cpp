@@ -23,10 +23,10 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
       transfer_(form, *notice_), actions_(AddWindowActions(window)),
       contrast_(new ContrastView(window, form, state)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
-        FillPreviewMenu(
-            menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, [this](double t) {
-                                         makeReadable(t);
-                                     }});
+        FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, *notice_,
+                                                 [this](double t) {
+                                                     makeReadable(t);
+                                                 }});
     });
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
                      [this] { transfer_.copy(color::FormatHashHex); });

@@ -38,6 +38,11 @@ QString ContrastSummary(double ratio);
 // and AAA pass, e.g. "Normal text: fails AA and AAA", "Large text: passes AA, fails AAA".
 QStringList ContrastLines(double ratio);
 
+// The full verdict as one line, each level with the ratio it needs, e.g. "Contrast 4.48:1.
+// Normal text: fails AA (needs 4.5:1) and AAA (7:1). Large text: passes AA (3:1), fails AAA
+// (4.5:1)."
+QString ContrastVerdictLine(double ratio);
+
 // The command line's line: "4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail".
 QString ContrastReport(double ratio);
 

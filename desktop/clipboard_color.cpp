@@ -1,7 +1,6 @@
 #include "desktop/clipboard_color.h"
 
 #include "color/notation_parse.h"
-#include "color/shown_text.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -16,27 +15,34 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     clipboard.setMimeData(data);
 }
 
-QString NoColorReason(QStringView text) {
-    const QString reason = QStringLiteral("The clipboard holds no color: ");
-    text = text.trimmed();
-    return reason + (text.isEmpty() ? QStringLiteral("it holds no text") : color::ShownText(text));
+namespace {
+
+ClipboardColor Refused(const QString& reason) {
+    return {std::nullopt, QString(), reason};
 }
 
+} // namespace
+
 ClipboardColor ReadColor(const QMimeData* data) {
-    if (data == nullptr) {
-        return {std::nullopt, NoColorReason(QStringView())};
+    const QString empty = QStringLiteral("The clipboard is empty");
+    if (data == nullptr || data->formats().isEmpty()) {
+        return Refused(empty);
     }
     if (data->hasColor()) {
         const QColor c = qvariant_cast<QColor>(data->colorData()).toRgb();
         if (c.isValid()) {
-            return {color::Rgb{c.red(), c.green(), c.blue()}, QString()};
+            return {color::Rgb{c.red(), c.green(), c.blue()}, QString(), QString()};
         }
     }
-    const QString text = data->text();
-    if (std::optional<color::Rgb> c = color::ParseColor(text)) {
-        return {c, QString()};
+    if (!data->hasText()) {
+        return Refused(QStringLiteral("The clipboard holds no text"));
     }
-    return {std::nullopt, NoColorReason(text)};
+    const QString text = data->text();
+    if (text.trimmed().isEmpty()) {
+        return Refused(empty);
+    }
+    color::ColorReading read = color::ReadColorText(text);
+    return {read.color, std::move(read.note), std::move(read.refusal)};
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {

@@ -5,7 +5,6 @@
 #include "color/rgb.h"
 
 #include <QString>
-#include <QStringView>
 #include <optional>
 
 class QClipboard;
@@ -13,22 +12,23 @@ class QMimeData;
 
 namespace desktop {
 
-// What a paste found: a color, or why there is none.
+// What a paste found: a color, with a note when it was changed to be shown, or why there is
+// none.
 struct ClipboardColor {
     std::optional<color::Rgb> color;
-    QString refusal;
+    QString note;    // empty when the color was read as written
+    QString refusal; // empty when there is a color
 };
 
 // Puts text on the clipboard together with the color itself, for programs that take a color
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 
-// The color data if there is any, else the color the text holds with blanks around it.
+// The color data if there is any, else the color the text holds with blanks around it; a text
+// that holds none is refused with the reason color::ReadColorText gives. Nothing at all, or
+// nothing but blanks, is "The clipboard is empty"; data without text (an image, say) "The
+// clipboard holds no text".
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
-
-// "The clipboard holds no color: " and the start of text, cut to about 40 characters, with
-// control and formatting characters shown as blanks.
-QString NoColorReason(QStringView text);
 
 } // namespace desktop

@@ -148,10 +148,10 @@ private slots:
         if (told.isEmpty()) {
             QTRY_COMPARE(portal_->calls, 1);
             QTest::qWait(100);
-            QCOMPARE(testing::ShownToolTip(), QString());
+            QCOMPARE(testing::ShownNotice(*window_), QString());
         } else {
             // The preview's notice, as for a refused paste.
-            QTRY_COMPARE(testing::ShownToolTip(), told);
+            QTRY_COMPARE(testing::ShownNotice(*window_), told);
         }
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), f.txtRH);

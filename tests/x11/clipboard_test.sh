@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole colors through the real X clipboard and the real keyboard and mouse: another process
 # (xclip) puts a color on the clipboard, Ctrl+Shift+V pastes it, Ctrl+Shift+C and the preview
-# menu's first item copy it back for that process to read; the right-click and the Menu key
+# menu's first command copy it back for that process to read; the right-click and the Menu key
 # open the menu, and once it is closed Esc reaches Quit again.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
@@ -47,11 +47,12 @@ check "the copy offers the color itself" "application/x-color" \
 
 offer '#0a0b0c'
 keys ctrl+shift+v
-# A right-click on the sample text, then the menu's first item: Copy #0A0B0C.
+# A right-click on the sample text, then the menu's first command, below the contrast line:
+# Copy #0A0B0C.
 xdotool mousemove "$((WIN_X + 339))" "$((WIN_Y + 48))" click 3
 sleep 0.5
-keys Down Return
-check "the right-click menu's first item copies" "#0A0B0C" "$(clipboard)"
+keys Down Down Return
+check "the right-click menu's first command copies" "#0A0B0C" "$(clipboard)"
 
 # The focus is on Quit: the Menu key opens the preview menu, Esc closes only the menu.
 offer 'tomato'
@@ -60,8 +61,8 @@ keys Escape
 kill -0 "$PROGRAM_PID" 2>/dev/null && alive=yes || alive=no
 check "Esc closes the menu and leaves the program running" yes "$alive"
 keys Menu
-# Past the copy items to "Paste color".
-keys Down Down Down Return
+# Past the contrast line and the copy items to "Paste color".
+keys Down Down Down Down Return
 check "the Menu key's menu pastes" "255 99 71" "$(oval_color)"
 # No second menu is left open: Esc now reaches Quit.
 keys Escape

@@ -19,15 +19,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Whether a notice shows just under the rounded rectangle (logical pixels at scale 1), where
-# the window's own back color is otherwise.
+# Whether a notice shows in the strip between the rounded rectangle and the top slider (logical
+# pixels at scale 1), where the window's own back color is otherwise.
 notice() {
-    sleep 0.5 # a hidden tooltip fades for a moment
-    local shot c
+    local shot n
     shot=$(mktemp --suffix=.png)
-    c=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 229,185 | awk '{print $2, $3, $4}')
+    n=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "0,178,$WIN_W,22" |
+        awk '$2 " " $3 " " $4 != "255 240 223"' | wc -l)
     rm -f "$shot"
-    [ "$c" = "255 240 223" ] && echo none || echo shown
+    [ "$n" -eq 0 ] && echo none || echo shown
 }
 
 start_program "$program"
