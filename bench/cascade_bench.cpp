@@ -5,6 +5,7 @@
 #include "app/color_window.h"
 #include "color/color_value.h"
 #include "editor/preview.h"
+#include "form/channel_slider.h"
 #include "tests/support/change_depth.h"
 
 #include <QApplication>
@@ -253,6 +254,32 @@ void BM_WindowGrab(benchmark::State& state) {
     state.counters["pixels"] = window.width() * window.height();
 }
 
+// The three sliders painted, their thumbs moved between two values before each paint, so that
+// every paint draws a groove, tick marks and a thumb at a new place.
+void BM_SliderPaint(benchmark::State& state) {
+    app::ColorWindow window;
+    if (!ShowLive(window)) {
+        return Skip(state, "the window was not exposed and active");
+    }
+    const form::Form& f = window.form();
+    const std::array<form::ChannelSlider*, 3> sliders{f.sldR, f.sldG, f.sldB};
+    QImage image(f.sldR->size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window.devicePixelRatio());
+    int value = 64;
+    for (auto _ : state) {
+        state.PauseTiming();
+        value = value == 64 ? 192 : 64;
+        for (form::ChannelSlider* slider : sliders) {
+            benchmark::DoNotOptimize(slider->writeValue(value));
+        }
+        state.ResumeTiming();
+        for (form::ChannelSlider* slider : sliders) {
+            slider->render(&image);
+        }
+        benchmark::DoNotOptimize(image);
+    }
+}
+
 // Qt's own widget dialog, never a desktop one, so both sides are Qt widgets on one platform.
 void ShowPeerDialog(QColorDialog& dialog) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -472,6 +499,7 @@ BENCHMARK(BM_TypeDigit)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuickSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TargetSwitch)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowGrab)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderPaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Peer_QColorDialog_SetCurrentColor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Peer_QColorDialog_Grab)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Paste, txtR, &form::Form::txtR, Digits::InRange)->Apply(PasteLengths);

@@ -5,8 +5,48 @@
 #include <QClipboard>
 #include <QColor>
 #include <QMimeData>
+#include <QtEndian>
 
 namespace desktop {
+namespace {
+
+// Opens QMimeData's own reading of a format, which gives what the source holds before Qt
+// turns a text into a color the way QColor's string parser would.
+struct SourceData : QMimeData {
+    using QMimeData::retrieveData;
+};
+
+// The color data, read only as a color: a QColor (one copied by a Qt program, or the 8 bytes
+// Qt reads from the X clipboard) or exactly 8 bytes, four 16-bit channels red, green, blue
+// and alpha in the machine's byte order. Anything else is no color data.
+std::optional<color::Rgb> ColorData(const QMimeData& data) {
+    const QString format = QStringLiteral("application/x-color");
+    if (!data.hasFormat(format)) {
+        return std::nullopt;
+    }
+    const auto read = &SourceData::retrieveData;
+    const QVariant value = (data.*read)(format, QMetaType(QMetaType::QByteArray));
+    QColor c;
+    if (value.metaType().id() == QMetaType::QColor) {
+        c = value.value<QColor>().toRgb();
+    } else if (const QByteArray bytes = value.toByteArray();
+               value.metaType().id() == QMetaType::QByteArray && bytes.size() == 8) {
+        const auto channel = [&](int i) {
+            return qFromUnaligned<quint16>(bytes.constData() + 2 * i);
+        };
+        c = QColor(QRgba64::fromRgba64(channel(0), channel(1), channel(2), channel(3)));
+    }
+    if (!c.isValid()) {
+        return std::nullopt;
+    }
+    return color::Rgb{c.red(), c.green(), c.blue()};
+}
+
+ClipboardColor Refused(const QString& reason) {
+    return {std::nullopt, QString(), reason};
+}
+
+} // namespace
 
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     auto* data = new QMimeData;
@@ -15,24 +55,13 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     clipboard.setMimeData(data);
 }
 
-namespace {
-
-ClipboardColor Refused(const QString& reason) {
-    return {std::nullopt, QString(), reason};
-}
-
-} // namespace
-
 ClipboardColor ReadColor(const QMimeData* data) {
     const QString empty = QStringLiteral("The clipboard is empty");
     if (data == nullptr || data->formats().isEmpty()) {
         return Refused(empty);
     }
-    if (data->hasColor()) {
-        const QColor c = qvariant_cast<QColor>(data->colorData()).toRgb();
-        if (c.isValid()) {
-            return {color::Rgb{c.red(), c.green(), c.blue()}, QString(), QString()};
-        }
+    if (std::optional<color::Rgb> c = ColorData(*data)) {
+        return {c, QString(), QString()};
     }
     if (!data->hasText()) {
         return Refused(QStringLiteral("The clipboard holds no text"));

@@ -24,10 +24,10 @@ struct ClipboardColor {
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 
-// The color data if there is any, else the color the text holds with blanks around it; a text
-// that holds none is refused with the reason color::ReadColorText gives. Nothing at all, or
-// nothing but blanks, is "The clipboard is empty"; data without text (an image, say) "The
-// clipboard holds no text".
+// The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
+// the text holds with blanks around it; a text that holds none is refused with the reason
+// color::ReadColorText gives. Nothing at all, or nothing but blanks, is "The clipboard is
+// empty"; data without text (an image, say) "The clipboard holds no text".
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
 

@@ -1,6 +1,7 @@
 #include "form/slider_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
@@ -62,7 +63,18 @@ void SliderStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     // In Fusion's own order: the groove, the tick marks over it, the handle over both.
     QStyleOptionSlider part = shared;
     part.subControls = shared.subControls & SC_SliderGroove;
-    QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    if (part.subControls != 0) {
+        // Fusion fills the groove left of the handle, clipped to a rectangle as wide as the
+        // handle's left edge is far from x = 0. The groove is drawn as for a slider moved left
+        // past that line, handle at its minimum, and shifted back: the fill's clip is empty.
+        const int shift = part.rect.right() + 2;
+        part.rect.translate(-shift, 0);
+        part.sliderPosition = part.minimum;
+        part.upsideDown = false;
+        painter->translate(shift, 0);
+        QProxyStyle::drawComplexControl(control, &part, painter, widget);
+        painter->translate(-shift, 0);
+    }
 
     if (shared.subControls & SC_SliderTickmarks) {
         part = shared;

@@ -5,7 +5,8 @@
 // palettes are equal are drawn with one palette object. Fusion also draws the tick marks in
 // the groove's highlighted outline color only when it renders the groove afresh, and in the plain
 // outline color when the groove comes from its cache; here they always get the fresh render's
-// color.
+// color. The groove is drawn plain along its whole length: Fusion's fill of the selected
+// range, left of the handle, is left out.
 #pragma once
 
 #include <QPalette>

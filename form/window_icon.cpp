@@ -11,31 +11,18 @@ namespace form {
 namespace {
 
 constexpr int kSize = 32;
-constexpr double kRadius = 8.5;
-constexpr QRgb kBack = qRgb(255, 240, 223);
+constexpr double kRadius = 9.5;
+// A dark rim around the discs, so that the picture stands out on a light panel as well.
+constexpr double kRim = 1.0;
+constexpr QRgb kRimColor = qRgb(40, 40, 40);
 
 struct Disc {
     double x, y;
     int r, g, b;
 };
+// Red top left, green top right, blue below, around the middle of the picture.
 constexpr std::array<Disc, 3> kDiscs{
-    {{12.0, 12.5, 255, 0, 0}, {20.0, 12.5, 0, 128, 0}, {16.0, 19.5, 0, 0, 255}}};
-
-// Channels add up where discs overlap, like light.
-QRgb PixelAt(int x, int y) {
-    const double cx = x + 0.5, cy = y + 0.5;
-    int r = 0, g = 0, b = 0;
-    bool inside = false;
-    for (const Disc& d : kDiscs) {
-        if ((cx - d.x) * (cx - d.x) + (cy - d.y) * (cy - d.y) <= kRadius * kRadius) {
-            r += d.r;
-            g += d.g;
-            b += d.b;
-            inside = true;
-        }
-    }
-    return inside ? qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255)) : kBack;
-}
+    {{11.75, 12.35, 255, 0, 0}, {20.25, 12.35, 0, 255, 0}, {16.0, 19.7, 0, 0, 255}}};
 
 bool OnEdge(const Disc& d, QPointF p) {
     return std::abs(std::hypot(p.x() - d.x, p.y() - d.y) - kRadius) < 1e-6;
@@ -119,30 +106,39 @@ QPainterPath Overlap(const std::vector<Disc>& discs) {
 } // namespace
 
 QImage WindowIconImage() {
+    // The picture at its own size, each of its colors (fewer than 256) given an index.
+    const QImage drawn = IconImage(kSize);
     QImage image(kSize, kSize, QImage::Format_Indexed8);
     QList<QRgb> palette;
     QHash<QRgb, int> index;
     for (int y = 0; y < kSize; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         uchar* line = image.scanLine(y);
         for (int x = 0; x < kSize; ++x) {
-            const QRgb c = PixelAt(x, y);
-            auto it = index.find(c);
+            auto it = index.find(from[x]);
             if (it == index.end()) {
-                it = index.insert(c, int(palette.size()));
-                palette.append(c);
+                if (palette.size() == 256) {
+                    return drawn.convertToFormat(QImage::Format_Indexed8);
+                }
+                it = index.insert(from[x], int(palette.size()));
+                palette.append(from[x]);
             }
             line[x] = static_cast<uchar>(*it);
         }
     }
-    palette.resize(256, qRgb(0, 0, 0)); // a full 256-color palette
+    palette.resize(256, qRgba(0, 0, 0, 0)); // a full 256-color palette
     image.setColorTable(palette);
     return image;
 }
 
 std::vector<IconArea> IconAreas() {
-    QPainterPath back;
-    back.addRect(0, 0, kSize, kSize);
-    std::vector<IconArea> areas{{back, QColor(kBack)}};
+    // The rim first: each disc a little larger, under the discs themselves.
+    QPainterPath rim;
+    rim.setFillRule(Qt::WindingFill);
+    for (const Disc& d : kDiscs) {
+        rim.addEllipse(QPointF(d.x, d.y), kRadius + kRim, kRadius + kRim);
+    }
+    std::vector<IconArea> areas{{rim, QColor(kRimColor)}};
     // Every non-empty set of discs, fewest discs first, as the bits of 1 to 7.
     std::array<int, 7> sets{1, 2, 4, 3, 5, 6, 7};
     for (const int set : sets) {

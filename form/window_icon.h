@@ -1,5 +1,6 @@
-// The program's icon, drawn by the program itself: three overlapping discs in red, green and
-// blue on the window's back color, with the mixed colors where they overlap.
+// The program's icon, drawn by the program itself: three overlapping discs of red, green and
+// blue light on a transparent ground, yellow, cyan and magenta where two overlap and white
+// where all three do, inside a thin dark rim.
 #pragma once
 
 #include <QColor>
@@ -9,7 +10,7 @@
 
 namespace form {
 
-// A 32 x 32 image with a palette of 256 colors: the window's own icon.
+// The picture drawn at 32 x 32, its colors indexed in a palette of 256: the window's own icon.
 QImage WindowIconImage();
 
 // One area of the picture in one color, in the coordinates of the 32 x 32 image.
@@ -18,8 +19,8 @@ struct IconArea {
     QColor color;
 };
 
-// The picture as areas to paint in order: the back, each disc, where two discs overlap, where
-// all three do. Painted in this order they give the added colors of the window's icon.
+// The picture as areas to paint in order: the rim, each disc, where two discs overlap, where
+// all three do. Painted in this order they give the added colors of the discs' light.
 std::vector<IconArea> IconAreas();
 
 // The picture drawn at size x size pixels with smooth edges, for the desktop's icon theme.

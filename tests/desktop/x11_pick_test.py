@@ -9,12 +9,13 @@ and Esc never reaches the window's own Esc.
 Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
 """
 import os
+import select
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-from checks import check, failures  # noqa: E402
+from checks import check, failures, holds, poll, shown_windows, wait_for  # noqa: E402
 
 driver_path, fill_path, grab_path = sys.argv[1:4]
 RAMP = (1200, 300)           # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
@@ -30,26 +31,46 @@ def ramp(x, y):
     return f"picked {x - RAMP[0]} {y - RAMP[1]} 90"
 
 
+# How long the driver may take to say what became of a pick.
+OUTCOME_SECONDS = 5
+
+
 class Driver:
     def __init__(self, env):
         self.proc = subprocess.Popen([driver_path], env=env, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True, bufsize=1)
-        line = self.proc.stdout.readline().split()
+        self.pending = b""
+        line = self.line(15).split()
         if not line or line[0] != "ready":
             raise RuntimeError(f"the driver did not start: {line!r}")
         self.window = int(line[1])
+
+    def line(self, seconds):
+        """The driver's next line, or what says that none came within the seconds."""
+        end = time.monotonic() + seconds
+        out = self.proc.stdout.fileno()
+        while b"\n" not in self.pending:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([out], [], [], left)[0]:
+                return f"nothing within {seconds}s"
+            chunk = os.read(out, 4096)
+            if not chunk:
+                return "the driver ended"
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode().strip()
 
     def pick(self):
         if not self.running():
             raise RuntimeError("the driver has quit")
         self.proc.stdin.write("pick\n")
-        line = self.proc.stdout.readline().strip()
+        line = self.line(OUTCOME_SECONDS)
         if line != "picking":
             raise RuntimeError(f"the pick did not start: {line!r}")
-        time.sleep(0.3)
+        wait_for("the loupe shows", ["loupe"], lambda: shown_windows(self.proc.pid))
 
     def outcome(self):
-        return self.proc.stdout.readline().strip()
+        return self.line(OUTCOME_SECONDS)
 
     def running(self):
         return self.proc.poll() is None
@@ -67,8 +88,7 @@ def screen_colors(points):
 
 
 def move(x, y):
-    xdotool("mousemove", x, y)
-    time.sleep(0.2)
+    xdotool("mousemove", "--sync", x, y)
 
 
 width, height = map(int, xdotool("getdisplaygeometry").split())
@@ -95,7 +115,8 @@ try:
             gap = 16 * scale + 1
             cell = 8 * scale
             middle = (1237 + gap + scale + 5 * cell + cell // 2, 391 + gap + scale + 5 * cell + cell // 2)
-            shown = screen_colors([middle, (middle[0] + cell, middle[1])])
+            shown = poll(lambda: screen_colors([middle, (middle[0] + cell, middle[1])]),
+                         [(37, 91, 90), (38, 91, 90)])
             check(f"{setting}: the loupe shows the pixel under the pointer", (37, 91, 90), shown[0])
             check(f"{setting}: the loupe's next cell is the next device pixel", (38, 91, 90),
                   shown[1])
@@ -141,9 +162,8 @@ try:
             xdotool("windowfocus", ramp_window)
             check(f"{setting}: another window taking the focus cancels", "cancelled",
                   driver.outcome())
-            time.sleep(0.5)
-            check(f"{setting}: the program keeps running, Esc never reached it", True,
-                  driver.running())
+            holds(f"{setting}: the program keeps running, Esc never reached it", True,
+                  driver.running)
         finally:
             driver.stop()
 finally:

@@ -1,6 +1,14 @@
 """What the real-window Python tests share with checks.sh: each comparison printed as ok or
-FAIL, and the list of those that failed, which decides the test's exit status."""
+FAIL, and the list of those that failed, which decides the test's exit status; waits for a
+state with a deadline instead of sleeping; and the windows a program shows besides its own."""
+import os
+import re
+import subprocess
+import time
+
 failures = []
+# How long a wait may take before it fails, in seconds.
+DEADLINE = float(os.environ.get("RGB_WAIT_SECONDS", "10"))
 
 
 def check(what, expected, actual):
@@ -9,3 +17,65 @@ def check(what, expected, actual):
     else:
         print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
         failures.append(what)
+
+
+def poll(probe, expected, timeout=DEADLINE):
+    """Calls probe until it returns expected or the deadline passes; returns what it gave last."""
+    end = time.monotonic() + timeout
+    while True:
+        seen = probe()
+        if seen == expected or time.monotonic() >= end:
+            return seen
+        time.sleep(0.05)
+
+
+def wait_for(what, expected, probe, timeout=DEADLINE):
+    """A state a step needs first: silent when it comes, FAIL when the deadline passes."""
+    seen = poll(probe, expected, timeout)
+    if seen != expected:
+        print(f"FAIL: {what}: waited {timeout:g}s for {expected!r}, last saw {seen!r}")
+        failures.append(what)
+    return seen == expected
+
+
+def await_check(what, expected, probe, timeout=DEADLINE):
+    """check, once probe shows expected or the deadline has passed."""
+    if wait_for(what, expected, probe, timeout):
+        print(f"ok: {what}")
+
+
+def shown_windows(pid):
+    """The kinds of the windows process pid shows besides its windows with a title: "menu",
+    "tooltip" (tooltips and notices, wider than tall) or "loupe" (taller than wide)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True).stdout.split()
+    kinds = []
+    for window in found:
+        props = subprocess.run(["xprop", "-id", window, "WM_NAME", "_NET_WM_WINDOW_TYPE"],
+                               capture_output=True, text=True).stdout
+        title = re.search(r'WM_NAME\(\w+\) = "(.*)"', props)
+        if title and title.group(1):
+            continue
+        if "_NET_WM_WINDOW_TYPE_TOOLTIP" not in props:
+            kinds.append("menu")
+            continue
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        size = dict(line.split("=", 1) for line in geometry.split())
+        kinds.append("loupe" if int(size["HEIGHT"]) > int(size["WIDTH"]) else "tooltip")
+    return sorted(kinds)
+
+
+def holds(what, expected, probe, timeout=DEADLINE):
+    """await_check, then probe must keep showing expected for half a second: for a state that
+    must not change, where nothing shows that the event has been handled."""
+    if not wait_for(what, expected, probe, timeout):
+        return
+    for _ in range(5):
+        time.sleep(0.1)
+        seen = probe()
+        if seen != expected:
+            print(f"FAIL: {what}: {expected!r} changed to {seen!r}")
+            failures.append(what)
+            return
+    print(f"ok: {what}")

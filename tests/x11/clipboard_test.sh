@@ -18,56 +18,62 @@ cleanup() {
 }
 trap cleanup EXIT
 
-clipboard() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null || true; }
+alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
 # The oval's centre, in the window's logical pixels at scale 1.
-oval_color() {
-    local shot
-    shot=$(mktemp --suffix=.png)
-    "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 339,118 | awk '{print $2, $3, $4}'
-    rm -f "$shot"
-}
+oval_color() { point_color 339,118; }
 
 start_program "$program"
 wid=$(xdotool search --name "^$WINDOW_TITLE\$" | head -1)
 xdotool windowfocus --sync "$wid"
-sleep 0.3
+window_painted
 
 offer $' \trgb(26 43 60) \n'
 keys ctrl+shift+v
-check "Ctrl+Shift+V pastes another program's text" "26 43 60" "$(oval_color)"
+await "Ctrl+Shift+V pastes another program's text" "26 43 60" oval_color
 
+# Nothing shows that a refused paste has been handled: the color must stay for a while.
 offer 'not a color'
 keys ctrl+shift+v
-check "a refused paste changes nothing" "26 43 60" "$(oval_color)"
+holds "a refused paste changes nothing" "26 43 60" oval_color
 
 keys ctrl+shift+c
-check "Ctrl+Shift+C copies for another program" "#1A2B3C" "$(clipboard)"
+await "Ctrl+Shift+C copies for another program" "#1A2B3C" clipboard
 check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
 offer '#0a0b0c'
 keys ctrl+shift+v
+wait_for "#0a0b0c pasted" "10 11 12" oval_color
 # A right-click on the sample text, then the menu's first command, below the contrast line:
 # Copy #0A0B0C.
 xdotool mousemove "$((WIN_X + 339))" "$((WIN_Y + 48))" click 3
-sleep 0.5
+wait_for "the right-click opens the menu" yes menu_open
 keys Down Down Return
-check "the right-click menu's first command copies" "#0A0B0C" "$(clipboard)"
+await "the right-click menu's first command copies" "#0A0B0C" clipboard
+
+# Color data alone from another program: exactly 8 bytes, four 16-bit channels, are a color;
+# a color's name in it is none, and with no text beside it the paste is refused.
+offer_as application/x-color '\x05\x05\x06\x06\x07\x07\xff\xff'
+keys ctrl+shift+v
+await "8 bytes of color data paste" "5 6 7" oval_color
+offer_as application/x-color 'white'
+keys ctrl+shift+v
+holds "a name as color data pastes nothing" "5 6 7" oval_color
 
 # The focus is on Quit: the Menu key opens the preview menu, Esc closes only the menu.
 offer 'tomato'
 keys Menu
+wait_for "the Menu key opens the menu" yes menu_open
 keys Escape
-kill -0 "$PROGRAM_PID" 2>/dev/null && alive=yes || alive=no
-check "Esc closes the menu and leaves the program running" yes "$alive"
+wait_for "Esc closes the menu" no menu_open
+holds "Esc closes the menu and leaves the program running" yes alive
 keys Menu
+wait_for "the Menu key opens the menu again" yes menu_open
 # Past the contrast line and the copy items to "Paste color".
 keys Down Down Down Down Return
-check "the Menu key's menu pastes" "255 99 71" "$(oval_color)"
+await "the Menu key's menu pastes" "255 99 71" oval_color
 # No second menu is left open: Esc now reaches Quit.
 keys Escape
-sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null && alive=yes || alive=no
-check "with the menu closed Esc quits" no "$alive"
+await "with the menu closed Esc quits" no alive
 
 [ "$failures" -eq 0 ]

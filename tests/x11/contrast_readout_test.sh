@@ -100,8 +100,14 @@ same_outside() { # prefix prefix
 }
 # The readout on a "bg" background: a chip clear of the band's edges, so not cut, with enough
 # text at 7:1 or more against the chip to read; prints the digest of the text's pixels.
+# Waits until the band shows such a chip (or the deadline passes), then checks it.
 readout_check() { # what bg
     local strong x0 x1 y0 y1 digest
+    chip_drawn() {
+        read -r strong x0 x1 y0 y1 digest <<<"$(read_band "$1")"
+        [ "$strong" -gt $((20 * scale)) ] && [ "$x0" -ge 1 ] && echo yes || echo no
+    }
+    poll "${RGB_WAIT_SECONDS:-10}" yes chip_drawn "$2" || true
     read -r strong x0 x1 y0 y1 digest <<<"$(read_band "$2")"
     check "$1: a chip clear of the band's edges" yes \
         "$([ "$x0" -ge 1 ] && [ "$x1" -le $(($(s 200) - 2)) ] && [ "$y0" -ge 1 ] &&
@@ -110,17 +116,26 @@ readout_check() { # what bg
         "$([ "$strong" -gt $((20 * scale)) ] && echo yes || echo "only $strong pixels")"
     DIGEST=$digest
 }
-# Pastes "#RRGGBB" into the color being edited.
-paste_color() {
+# Pastes "#RRGGBB" into the color being edited, and waits for the preview at x,y to show it
+# as "R G B".
+paste_color() { # color x,y rgb
     offer "$1"
     keys ctrl+shift+v
+    wait_for "$1 pasted" "$3" color_at "${2%,*}" "${2#*,}"
+}
+# Clicks an option button by its circle: Foreground or Background.
+select_target() { # Foreground|Background
+    [ "$1" = Foreground ] && point_at 496 52 || point_at 496 124
+    xdotool click 1
+    park
 }
 toggle_readout() {
     # The focus is on a control without a menu of its own: the Menu key opens the preview
     # menu, and "Show contrast on the preview" is the fourth item from the bottom.
     keys Menu
+    wait_for "the Menu key opens the menu" yes menu_open
     keys Up Up Up Up Return
-    sleep 0.3
+    wait_for "the menu closes" no menu_open
 }
 
 for scale in 1 2; do
@@ -128,6 +143,7 @@ for scale in 1 2; do
     start_program "$program"
     unset QT_SCALE_FACTOR
     xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
+    window_painted
     park
     grab_outside off
     check "scale $scale: no readout at start" "0 -1 -1 -1 -1" \
@@ -144,9 +160,17 @@ for scale in 1 2; do
     xdotool mousedown 1
     point_at 150 216
     point_at 200 216
-    sleep 0.4
-    red=$(color_at 339 118)
-    check "scale $scale: the drag made the oval red" yes "$([[ $red == [1-9]*" 0 0" ]] && echo yes || echo "$red")"
+    # Where the drag ends has no known value: the oval is read once it is red and has kept its
+    # color for a moment.
+    red_oval() {
+        local c
+        c=$(color_at 339 118)
+        [[ $c == [1-9]*" 0 0" ]] && [ "$c" = "$(cat "$scratch/red")" ] && echo yes || echo "$c"
+        echo "$c" >"$scratch/red"
+        sleep 0.1
+    }
+    : >"$scratch/red"
+    await "scale $scale: the drag made the oval red" yes red_oval
     readout_check "scale $scale, during the drag" "255 255 255"
     check "scale $scale: the readout's text changed with the drag" yes \
         "$([ "$DIGEST" != "$black" ] && echo yes || echo no)"
@@ -154,48 +178,40 @@ for scale in 1 2; do
     park
 
     keys F7 # the gray swatch's key: a quick set of the foreground
-    check "scale $scale: gray oval" "128 128 128" "$(color_at 339 118)"
+    await "scale $scale: gray oval" "128 128 128" color_at 339 118
     readout_check "scale $scale, gray on white" "255 255 255"
 
-    point_at 496 124 # Background
-    xdotool click 1
-    park
+    select_target Background
     keys F6 # black
+    wait_for "a black background" "0 0 0" color_at 232 100
     readout_check "scale $scale, gray on black" "0 0 0"
     # Each channel of the background stepped up to 64: the longest verdict, uncut too.
     keys shift+F2 shift+F2 shift+F2 shift+F2 shift+F3 shift+F3 shift+F3 shift+F3 \
         shift+F4 shift+F4 shift+F4 shift+F4
+    wait_for "a dark gray background" "64 64 64" color_at 232 100
     readout_check "scale $scale, gray on dark gray, failing" "64 64 64"
 
     # Where a line in the foreground color would vanish: both colors the same, and 1.16:1.
-    paste_color '#FFFFFF' # the background
-    point_at 496 52 # Foreground
-    xdotool click 1
-    park
-    paste_color '#FFFFFF'
-    check "scale $scale: white oval on white" "255 255 255" "$(color_at 339 118)"
+    paste_color '#FFFFFF' 232,100 "255 255 255" # the background
+    select_target Foreground
+    paste_color '#FFFFFF' 339,118 "255 255 255"
     readout_check "scale $scale, white on white, 1.00:1" "255 255 255"
-    paste_color '#EEEEEE'
-    check "scale $scale: #EEEEEE oval" "238 238 238" "$(color_at 339 118)"
+    paste_color '#EEEEEE' 339,118 "238 238 238"
     readout_check "scale $scale, #EEEEEE on white, 1.16:1" "255 255 255"
-    paste_color '#777777'
-    point_at 496 124
-    xdotool click 1
-    park
-    paste_color '#777777'
+    paste_color '#777777' 339,118 "119 119 119"
+    select_target Background
+    paste_color '#777777' 232,100 "119 119 119"
     readout_check "scale $scale, mid gray on mid gray, 1.00:1" "119 119 119"
-    paste_color '#000000'
-    point_at 496 52
-    xdotool click 1
-    park
-    paste_color '#000000'
-    check "scale $scale: black oval" "0 0 0" "$(color_at 339 118)"
+    paste_color '#000000' 232,100 "0 0 0"
+    select_target Foreground
+    paste_color '#000000' 339,118 "0 0 0"
     readout_check "scale $scale, black on black, 1.00:1" "0 0 0"
     grab_outside shown
 
     toggle_readout
-    check "scale $scale: turned off, the band is the background again" "0 -1 -1 -1 -1" \
-        "$(read_band "0 0 0" | cut -d' ' -f1-5)"
+    band_stats() { read_band "$@" | cut -d' ' -f1-5; }
+    await "scale $scale: turned off, the band is the background again" "0 -1 -1 -1 -1" \
+        band_stats "0 0 0"
     grab_outside hidden
     check "scale $scale: turning it off left the rest as it was" same "$(same_outside shown hidden)"
     kill -0 "$PROGRAM_PID"

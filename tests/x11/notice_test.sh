@@ -21,6 +21,8 @@ trap cleanup EXIT
 
 # Whether a notice shows in the strip between the rounded rectangle and the top slider (logical
 # pixels at scale 1), where the window's own back color is otherwise.
+# A notice that comes is awaited; one that must stand is held for a while, as nothing else
+# shows that the window's focus coming back from the menu has been handled.
 notice() {
     local shot n
     shot=$(mktemp --suffix=.png)
@@ -29,34 +31,40 @@ notice() {
     rm -f "$shot"
     [ "$n" -eq 0 ] && echo none || echo shown
 }
+# The rounded rectangle, in the background color.
+background() { point_color 232,100; }
 
 start_program "$program"
 xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
-xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
-sleep 0.3
+xdotool mousemove --sync "$((WIN_X + 5))" "$((WIN_Y + 5))"
+window_painted
 check "no notice at start" none "$(notice)"
 
 offer 'not a color'
 keys ctrl+shift+v
-check "a refused paste leaves its notice" shown "$(notice)"
+holds "a refused paste leaves its notice" shown notice
 offer '#777777'
 keys ctrl+shift+v
-check "the next paste takes it away" none "$(notice)"
+await "the next paste takes it away" none notice
 
 # Both colors mid-gray: no gray reaches 7:1 against the other.
 xdotool mousemove --sync "$((WIN_X + 496))" "$((WIN_Y + 124))" click 1 # Background
 keys ctrl+shift+v
+wait_for "#777777 pasted into the background" "119 119 119" background
 xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
 # "Make readable (AAA)" is the second item from the bottom of the menu.
 keys Menu
+wait_for "the Menu key opens the menu" yes menu_open
 keys Up Up Return
-check "out of reach, from the Menu key's menu" shown "$(notice)"
+wait_for "the menu closes" no menu_open
+holds "out of reach, from the Menu key's menu" shown notice
 xdotool mousemove --sync "$((WIN_X + 339))" "$((WIN_Y + 48))" click 3
-sleep 0.5
+wait_for "the right-click opens the menu" yes menu_open
 keys Up Up Return
+wait_for "the menu closes" no menu_open
 # The pointer stays put: leaving a widget hides any tooltip, as Qt always does.
-check "out of reach, from the right-click menu" shown "$(notice)"
+holds "out of reach, from the right-click menu" shown notice
 keys F6 # the black swatch
-check "a quick set takes it away" none "$(notice)"
+await "a quick set takes it away" none notice
 kill -0 "$PROGRAM_PID"
 [ "$failures" -eq 0 ]

@@ -54,9 +54,14 @@ for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5
     for p in 5,5 339,118 275,118 403,118 232,100 85,60 78,326 72,319; do
         points+=("$(scaled "${p%,*}" "$scale"),$(scaled "${p#*,}" "$scale")")
     done
-    shot=$(mktemp --suffix=.png)
-    colors=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${points[@]}")
-    rm -f "$shot"
+    grab_points() {
+        local shot
+        shot=$(mktemp --suffix=.png)
+        "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$@"
+        rm -f "$shot"
+    }
+    window_painted
+    colors=$(grab_points "${points[@]}")
     color_at() { awk -v p="${points[$1]}" '$1 == p {print $2, $3, $4}' <<<"$colors"; }
     check "$setting: window back color" "255 240 223" "$(color_at 0)"
     check "$setting: black oval centre" "0 0 0" "$(color_at 1)"
@@ -73,28 +78,24 @@ for run in QT_SCALE_FACTOR=1:1 QT_SCALE_FACTOR=1.25:1.25 QT_SCALE_FACTOR=1.5:1.5
     for p in 252,364 429,364; do
         quit+=("$(scaled "${p%,*}" "$scale"),$(scaled "${p#*,}" "$scale")")
     done
+    # Both points of the face, each as the face's color when within 2 of it.
     face() {
-        local shot
-        shot=$(mktemp --suffix=.png)
-        "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "${quit[@]}" |
-            awk '{print $2, $3, $4}'
-        rm -f "$shot"
-    }
-    face_check() { # what
         local c
         while read -r c; do
-            check "$setting: Quit face $1" "255 224 192" "$(near_color "255 224 192" "$c")"
-        done < <(face)
+            near_color "255 224 192" "$c"
+        done < <(grab_points "${quit[@]}" | awk '{print $2, $3, $4}')
     }
-    face_check "not hovered"
-    xdotool mousemove "$((WIN_X + $(scaled 340 "$scale")))" "$((WIN_Y + $(scaled 375 "$scale")))"
-    sleep 0.3
-    face_check "hovered"
+    both_face=$'255 224 192\n255 224 192'
+    check "$setting: Quit face not hovered" "$both_face" "$(face)"
+    # Nothing on the screen shows that hovering or the focus has been handled: the face must
+    # keep its color for a while.
+    xdotool mousemove --sync "$((WIN_X + $(scaled 340 "$scale")))" \
+        "$((WIN_Y + $(scaled 375 "$scale")))"
+    holds "$setting: Quit face hovered" "$both_face" face
     # Off the button; with no window manager the window is given the input focus by hand.
     xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
     xdotool search --name "$WINDOW_TITLE" windowfocus --sync key shift+Tab Tab
-    sleep 0.3
-    face_check "with the focus"
+    holds "$setting: Quit face with the focus" "$both_face" face
     # Still running: nothing above made it quit.
     kill -0 "$PROGRAM_PID"
     stop_program
@@ -114,17 +115,15 @@ click_at() {
     point_at "$1" "$2"
     xdotool click 1
 }
-# The oval's centre and a point of the rounded rectangle beside it, after the change has been
+# The oval's centre and a point of the rounded rectangle beside it, once the change has been
 # painted.
+preview() { screen_colors 339,118 232,100 | paste -sd/; }
 preview_after() { # what oval rectangle
-    sleep 0.3
-    local colors
-    colors=$(screen_colors 339,118 232,100)
-    check "$1: oval" "$2" "$(sed -n 1p <<<"$colors")"
-    check "$1: rounded rectangle" "$3" "$(sed -n 2p <<<"$colors")"
+    await "$1: oval/rounded rectangle" "$2/$3" preview
 }
 
 start_program "$program"
+window_painted
 click_at 600 326 # the white swatch
 preview_after "white swatch clicked" "255 255 255" "255 255 255"
 click_at 136 161 # into the whole-color field

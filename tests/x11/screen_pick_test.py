@@ -11,10 +11,10 @@ AT-SPI.
 """
 import subprocess
 import sys
-import time
 
 from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
+from checks import holds, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
 
 program_path, _, fill_path = sys.argv[1:4]
@@ -30,8 +30,15 @@ def xdotool(*args):
 
 
 def move(x, y):
-    xdotool("mousemove", x, y)
-    time.sleep(0.2)
+    xdotool("mousemove", "--sync", x, y)
+
+
+def menu_open(program):
+    return "menu" in shown_windows(program.pid)
+
+
+def picking(program):
+    return "loupe" in shown_windows(program.pid)
 
 
 def views(win):
@@ -65,14 +72,13 @@ def run(setting, scale):
             "search", "--name", TITLE, "getwindowgeometry", "--shell").split())
         left, top = int(place["X"]), int(place["Y"])
         xdotool("windowfocus", "--sync", place["WINDOW"])
-        time.sleep(0.3)
 
         # Ctrl+Shift+P inside a text field; the pick ends on a click over another program.
         green_hex = find(win, "Green hexadecimal value")
         green_hex.queryComponent().grabFocus()
         settle(lambda: focused(green_hex))
         xdotool("key", "ctrl+shift+p")
-        time.sleep(0.4)
+        wait_for(f"{setting}: Ctrl+Shift+P starts the pick", True, lambda: picking(program))
         move(RAMP[0] + 37, RAMP[1] + 91)
         xdotool("click", 1)
         settle(lambda: text_of(find(win, "Red decimal value")) == "37")
@@ -86,9 +92,9 @@ def run(setting, scale):
         # The sample text on the preview, in the window's logical pixels.
         move(left + 339 * scale, top + 48 * scale)
         xdotool("click", 3)
-        time.sleep(0.5)
+        wait_for(f"{setting}: the right-click opens the menu", True, lambda: menu_open(program))
         xdotool("key", "Down", "Down", "Down", "Down", "Return")
-        time.sleep(0.4)
+        wait_for(f"{setting}: the menu starts the pick", True, lambda: picking(program))
         move(left + 85 * scale, top + 60 * scale)
         xdotool("click", 1)
         settle(lambda: text_of(find(win, "Red decimal value")) == "255")
@@ -101,11 +107,12 @@ def run(setting, scale):
         # Esc belongs to the pick: nothing changes and the program keeps running.
         before = views(win)
         xdotool("key", "ctrl+shift+p")
-        time.sleep(0.4)
+        wait_for(f"{setting}: Ctrl+Shift+P starts the pick again", True, lambda: picking(program))
         move(RAMP[0] + 5, RAMP[1] + 5)
         xdotool("key", "Escape")
-        time.sleep(1.0)
-        check(f"{setting}: Esc cancels and the program keeps running", True, program.poll() is None)
+        wait_for(f"{setting}: Esc ends the pick", False, lambda: picking(program))
+        holds(f"{setting}: Esc cancels and the program keeps running", True,
+              lambda: program.poll() is None)
         check(f"{setting}: a cancelled pick changes nothing", before, views(win))
     finally:
         stop(program)

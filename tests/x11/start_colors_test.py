@@ -11,10 +11,10 @@ own when no session is there (atspi_client).
 import subprocess
 import sys
 import tempfile
-import time
 
 from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
+from checks import poll
 import pyatspi  # after atspi_client, which sets up the buses
 
 FOREGROUND = (26, 43, 60)  # given as rgb(26 43 60)
@@ -92,9 +92,11 @@ def main():
 
         # On the screen: the oval's centre and a point inside the rounded rectangle, and the
         # sample text (logical box 3518, 600, 3135 x 255 twips) drawn in the foreground color.
-        time.sleep(0.3)
         place = window_place()
         text_box = [(x, y) for x in range(235, 444) for y in range(40, 57)]
+        # Read once the oval and the rounded rectangle show their colors: painted.
+        poll(lambda: pixels(grab, place, [(339, 118), (232, 100)]),
+             {(339, 118): FOREGROUND, (232, 100): BACKGROUND})
         shot = pixels(grab, place, [(339, 118), (232, 100)] + text_box)
         check("oval in the foreground color", FOREGROUND, shot[(339, 118)])
         check("rounded rectangle in the background color", BACKGROUND, shot[(232, 100)])
