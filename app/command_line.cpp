@@ -6,9 +6,10 @@
 #include "color/notation_parse.h"
 #include "color/shown_text.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <cstdio>
+#include <string>
 
 namespace app {
 namespace {
@@ -56,26 +57,58 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The options QGuiApplication and QApplication take out of the command line themselves, on any
-// platform plugin. An unknown option that is none of these is refused before a window system
-// is needed, so a misspelling gets its message even where no display can be opened.
-bool IsQtOption(const QString& name) {
-    static const QStringList qtOptions = {
-        QStringLiteral("cmap"),          QStringLiteral("dialogs"),
-        QStringLiteral("display"),       QStringLiteral("dograb"),
-        QStringLiteral("fontengine"),    QStringLiteral("geometry"),
-        QStringLiteral("icon"),          QStringLiteral("name"),
-        QStringLiteral("ncols"),         QStringLiteral("nograb"),
-        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
-        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
-        QStringLiteral("reverse"),       QStringLiteral("session"),
-        QStringLiteral("style"),         QStringLiteral("stylesheet"),
-        QStringLiteral("sync"),          QStringLiteral("testability"),
-        QStringLiteral("title"),         QStringLiteral("visual"),
-        QStringLiteral("widgetcount"),
-    };
-    return qtOptions.contains(name.section(QLatin1Char('='), 0, 0));
+// platform plugin, with one dash or two; those of the first list take the next argument as their
+// value (-style and -stylesheet also take one after "=").
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("display"),
+    QStringLiteral("geometry"),
+    QStringLiteral("icon"),
+    QStringLiteral("name"),
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("session"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("title"),
+    QStringLiteral("visual"),
+};
+const QStringList kQtOptionsAlone = {
+    QStringLiteral("cmap"),          QStringLiteral("dialogs"),     QStringLiteral("dograb"),
+    QStringLiteral("fontengine"),    QStringLiteral("ncols"),       QStringLiteral("nograb"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("reverse"),     QStringLiteral("sync"),
+    QStringLiteral("testability"),   QStringLiteral("widgetcount"),
+};
+
+// The arguments without Qt's own options and their values, which QApplication takes out
+// itself; what is left is the program's. After "--" nothing is an option.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            own += arguments.sliced(i);
+            break;
+        }
+        const QString word = argument.startsWith(QLatin1String("--"))
+                                 ? argument.sliced(2)
+                                 : argument.sliced(qMin(1, argument.size()));
+        const QString name = word.section(QLatin1Char('='), 0, 0);
+        if (i == 0 || !argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
+            own += argument;
+        } else if (kQtOptionsWithValue.contains(name)) {
+            if (!word.contains(QLatin1Char('='))) {
+                ++i; // its value
+            }
+        } else if (!kQtOptionsAlone.contains(name)) {
+            own += argument;
+        }
+    }
+    return own;
 }
 
 CommandLineRequest EndWith(int exit_code) {
@@ -143,21 +176,43 @@ CommandLineRequest AnswerContrast(const QCommandLineParser& parser) {
     return EndWith(color::JudgeContrast(ratio).aa ? kExitSuccess : kExitContrastTooLow);
 }
 
-// Acts on a command line the parser has read without an error.
-CommandLineRequest Answer(const QCommandLineParser& parser) {
+// Only Qt's own help lists Qt's options, and it needs an application object: one on the
+// platform that opens no display. It prints the help and ends the program with 0.
+CommandLineRequest ShowHelpAll(QCommandLineParser& parser, char* program) {
+    int argc = 3;
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* argv[] = {program, platform, offscreen, nullptr};
+    const QApplication application(argc, argv);
+    parser.process(
+        QStringList{QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
+    return EndWith(kExitSuccess);
+}
+
+// Acts on a command line the parser has read without an error; program is main's argv[0].
+CommandLineRequest Answer(QCommandLineParser& parser, char* program) {
     if (!parser.isSet(kContrast) && !parser.positionalArguments().isEmpty()) {
         return Refuse(QStringLiteral("Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(color::ShownText(parser.positionalArguments().constFirst())));
     }
     if (parser.isSet(QStringLiteral("version"))) {
         Write(stdout, QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),
                                                     QLatin1StringView(kVersion)));
         return EndWith(kExitSuccess);
     }
+    if (parser.isSet(kHelpAll)) {
+        return ShowHelpAll(parser, program);
+    }
     if (parser.isSet(QStringLiteral("help"))) {
+        // The usage line names the program as it was started, which it takes from an
+        // application object; one without a window system will do.
+        int argc = 1;
+        char* argv[] = {program, nullptr};
+        const QCoreApplication core(argc, argv);
         Write(stdout, parser.helpText());
         return EndWith(kExitSuccess);
     }
+    // The commands that open no window answer here, before any application object exists.
     if (parser.isSet(kContrast)) {
         return AnswerContrast(parser);
     }
@@ -175,50 +230,23 @@ CommandLineRequest Answer(const QCommandLineParser& parser) {
 
 } // namespace
 
-std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv) {
+CommandLineRequest ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     QCommandLineParser parser;
     AddOptions(parser);
-    if (!parser.parse(arguments)) {
-        // Qt's own options are known only once QApplication has taken them out; anything
-        // else is refused now.
-        QStringList unknown = parser.unknownOptionNames();
+    if (!parser.parse(WithoutQtOptions(arguments))) {
+        const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) {
             return Refuse(parser.errorText());
         }
-        unknown.removeIf(IsQtOption);
-        if (unknown.isEmpty()) {
-            return std::nullopt;
-        }
-        return Refuse(QStringLiteral("Unknown option '%1'.").arg(unknown.first()));
+        return Refuse(
+            QStringLiteral("Unknown option '%1'.").arg(color::ShownText(unknown.constFirst())));
     }
-    // Qt's own options are listed by --help-all only once QApplication exists.
-    if (parser.isSet(kHelpAll)) {
-        return std::nullopt;
-    }
-    if (parser.isSet(QStringLiteral("help")) && QCoreApplication::instance() == nullptr) {
-        // The usage line names the program as it was started, which it takes from an
-        // application object; one without a window system will do.
-        QCoreApplication core(argc, argv);
-        return Answer(parser);
-    }
-    return Answer(parser);
-}
-
-CommandLineRequest ReadCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    AddOptions(parser);
-    if (!parser.parse(arguments)) {
-        return Refuse(parser.errorText());
-    }
-    if (parser.isSet(kHelpAll) && !parser.isSet(QStringLiteral("version"))) {
-        // Only Qt's own help lists Qt's options; it prints them and ends the program with 0.
-        parser.process(arguments);
-    }
-    return Answer(parser);
+    static std::string name(kProgramName);
+    return Answer(parser, argc > 0 && argv[0] != nullptr ? argv[0] : name.data());
 }
 
 } // namespace app

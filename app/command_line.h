@@ -13,6 +13,7 @@ namespace app {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitContrastTooLow = 1; // --contrast: normal text fails AA
 inline constexpr int kExitBadCommandLine = 2;
+inline constexpr int kExitNoDisplay = 2; // the window is wanted and no display can be opened
 
 // What the command line asks the program to do.
 struct CommandLineRequest {
@@ -25,14 +26,10 @@ struct CommandLineRequest {
     bool print = false;
 };
 
-// Reads main's arguments before any application object exists, so that --help, --version,
-// --contrast and a bad value need no window system. Returns nothing when it meets an option it
-// does not know: that may be one of Qt's own, so ReadCommandLine reads the arguments again once
-// QApplication has taken Qt's away.
-std::optional<CommandLineRequest> ReadCommandLineEarly(int argc, char** argv);
-
-// Reads the arguments QApplication left (QCoreApplication::arguments()); an option unknown
-// now is a mistake.
-CommandLineRequest ReadCommandLine(const QStringList& arguments);
+// Reads main's arguments before any application object exists. Qt's own options (-platform,
+// -style ...) and their values are passed over and left for QApplication to take; the rest is
+// the program's. What opens no window (--help, --help-all, --version, --contrast, a mistake) is
+// answered here and needs no display.
+CommandLineRequest ReadCommandLine(int argc, char** argv);
 
 } // namespace app

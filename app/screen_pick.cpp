@@ -2,6 +2,7 @@
 
 #include "desktop/picker_factory.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,18 +11,26 @@ namespace app {
 ScreenPick::ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
                        std::function<void(const QString&)> tell, MakePicker make)
     : QObject(window), window_(window), apply_(std::move(apply)), tell_(std::move(tell)),
-      make_(make ? std::move(make) : [](QWidget* w) { return desktop::MakeScreenPicker(w); }) {}
+      make_(make ? std::move(make) : [](QWidget* w) { return desktop::MakeScreenPicker(w); }) {
+    // While the event loop still runs, so the desktop hears of it before the program ends.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &ScreenPick::abandon);
+}
 
-ScreenPick::~ScreenPick() = default;
+ScreenPick::~ScreenPick() {
+    abandon();
+}
 
 void ScreenPick::start() {
-    if (active()) {
-        return;
-    }
+    abandon();
     picker_ = make_(window_);
     // From the event loop: a menu that asked for the pick has let go of the pointer by then,
     // and the keys of a shortcut are no longer being handled.
-    QTimer::singleShot(0, this, &ScreenPick::begin);
+    QTimer::singleShot(0, this, [this, start = ++starts_] {
+        if (start == starts_) {
+            begin();
+        }
+    });
 }
 
 void ScreenPick::begin() {
@@ -38,6 +47,15 @@ void ScreenPick::begin() {
         tell_(reason);
     });
     picker_->start();
+}
+
+// Never called from the picker's own signals, so the picker can go at once.
+void ScreenPick::abandon() {
+    if (picker_) {
+        picker_->disconnect(this);
+        picker_->abandon();
+        picker_.reset();
+    }
 }
 
 // The picker is still sending the signal that ended it: it goes once that is done.

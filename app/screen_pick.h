@@ -1,5 +1,6 @@
 // Picking the color being edited from the screen: one pick at a time, started once the key or
 // menu click that asked for it is over, its color handed on to be applied, its failure to be told.
+// Asking again, a switch of target or the program's end gives a pick under way up.
 #pragma once
 
 #include "color/rgb.h"
@@ -25,8 +26,10 @@ public:
                std::function<void(const QString&)> tell, MakePicker make = {});
     ~ScreenPick() override;
 
-    // Starts a pick from the event loop, unless one is under way.
+    // Starts a pick from the event loop, giving up one under way.
     void start();
+    // Ends a pick under way without a color or a message, and lets go of the desktop's picker.
+    void abandon();
     bool active() const { return picker_ != nullptr; }
 
 private:
@@ -38,6 +41,7 @@ private:
     std::function<void(const QString&)> tell_;
     MakePicker make_;
     std::unique_ptr<desktop::ScreenPicker> picker_;
+    unsigned starts_ = 0; // so that only the last start begins a pick
 };
 
 } // namespace app

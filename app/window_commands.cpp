@@ -12,6 +12,7 @@
 #include "editor/chosen_colors.h"
 #include "editor/swap_colors.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QWidget>
 
@@ -33,12 +34,19 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
     QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
     QObject::connect(actions_.swap, &QAction::triggered, window,
                      [this] { editor::SwapColors(form_, state_); });
-    // A picked color is applied as a pasted one; a pick that cannot be made says why where
-    // the user looks.
+    // A picked color is applied as a pasted one and named in the notice; a pick that cannot be
+    // made says why where the user looks.
     pick_ = new ScreenPick(
-        window, [this](color::Rgb c) { (void)editor::ApplyColor(form_, c); },
+        window,
+        [this](color::Rgb c) {
+            if (editor::ApplyColor(form_, c)) {
+                notice_->show(QStringLiteral("Picked %1").arg(color::FormatHashHex(c)));
+            }
+        },
         [this](const QString& reason) { notice_->show(reason); });
     QObject::connect(actions_.pick, &QAction::triggered, pick_, &ScreenPick::start);
+    // A pick is for the color being edited when it began, never for the other one.
+    QObject::connect(form.optFG, &QAbstractButton::toggled, pick_, &ScreenPick::abandon);
     QObject::connect(actions_.openMenu, &QAction::triggered, window,
                      [window] { RequestMenuOfFocus(window); });
 }

@@ -21,10 +21,10 @@ bool IsShownAsBlank(QChar c) {
 
 } // namespace
 
-QString ShownText(QStringView text) {
+QString ShownText(QStringView text, qsizetype length) {
     QString shown;
     qsizetype i = 0;
-    while (i < text.size() && shown.size() < kShownTextLength) {
+    while (i < text.size() && shown.size() < length) {
         // A surrogate pair is one character: kept whole or shown as one blank.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(text[i], text[i + 1]);

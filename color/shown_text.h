@@ -10,9 +10,9 @@ namespace color {
 // How much of a refused text a message shows, in characters.
 inline constexpr qsizetype kShownTextLength = 40;
 
-// The first kShownTextLength characters of text, control, formatting and line-breaking
-// characters as blanks, followed by "…" when text is longer. A surrogate pair counts as one
-// character and is kept whole.
-QString ShownText(QStringView text);
+// The first length characters of text, control, formatting and line-breaking characters as
+// blanks, followed by "…" when text is longer. A surrogate pair counts as one character and is
+// kept whole.
+QString ShownText(QStringView text, qsizetype length = kShownTextLength);
 
 } // namespace color

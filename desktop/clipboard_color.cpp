@@ -5,7 +5,8 @@
 #include <QClipboard>
 #include <QColor>
 #include <QMimeData>
-#include <QtEndian>
+#include <array>
+#include <cstring>
 
 namespace desktop {
 namespace {
@@ -31,10 +32,13 @@ std::optional<color::Rgb> ColorData(const QMimeData& data) {
         c = value.value<QColor>().toRgb();
     } else if (const QByteArray bytes = value.toByteArray();
                value.metaType().id() == QMetaType::QByteArray && bytes.size() == 8) {
-        const auto channel = [&](int i) {
-            return qFromUnaligned<quint16>(bytes.constData() + 2 * i);
-        };
-        c = QColor(QRgba64::fromRgba64(channel(0), channel(1), channel(2), channel(3)));
+        std::array<char, 8> raw{};
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            raw[i] = bytes.at(qsizetype(i));
+        }
+        std::array<quint16, 4> channel{};
+        std::memcpy(channel.data(), raw.data(), raw.size());
+        c = QColor(QRgba64::fromRgba64(channel[0], channel[1], channel[2], channel[3]));
     }
     if (!c.isValid()) {
         return std::nullopt;

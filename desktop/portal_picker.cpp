@@ -1,15 +1,17 @@
 #include "desktop/portal_picker.h"
 
+#include "color/shown_text.h"
 #include "desktop/portal_reply.h"
 #include "desktop/portal_request.h"
 
 #include <QDBusArgument>
-#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QRandomGenerator>
+#include <limits>
 
 namespace desktop {
 
@@ -18,13 +20,61 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 constexpr uint kFirstVersionWithPickColor = 2;
-constexpr int kTimeoutMs = 60'000;
 constexpr uint kResponseSuccess = 0;
-constexpr uint kResponseCancelled = 1;
+constexpr uint kResponseCancelled = 1; // the user cancelled
+constexpr uint kResponseEnded = 2;     // the interaction ended some other way (Esc, say)
 
 QString NotRunning() {
     return PortalPicker::tr("Picking needs the desktop portal, which is not running");
+}
+
+QString NoPicker() {
+    return PortalPicker::tr("The desktop portal offers no screen color picker");
+}
+
+QString Malformed() {
+    return PortalPicker::tr("The desktop portal sent a malformed answer");
+}
+
+// The reason a call came back with `error`, its text quoted as a message quotes outside text.
+QString ErrorReason(const QDBusMessage& error) {
+    switch (PortalErrorKindOf(error.errorName())) {
+    case PortalErrorKind::NotRunning:
+        return NotRunning();
+    case PortalErrorKind::NoPicker:
+        return NoPicker();
+    case PortalErrorKind::NoAnswer:
+        return PortalPicker::tr("The desktop portal did not answer");
+    case PortalErrorKind::Refused:
+        break;
+    }
+    const QString text = error.errorMessage().trimmed();
+    const QString refused = PortalPicker::tr("The desktop portal could not pick a color");
+    return text.isEmpty() ? refused : refused + QStringLiteral(": ") + color::ShownText(text);
+}
+
+// The color of a successful answer's results, refused whole unless it is three channels in 0..1.
+std::optional<color::Rgb> ResultColor(const QDBusArgument& results) {
+    if (results.currentSignature() != QLatin1String("a{sv}")) {
+        return std::nullopt;
+    }
+    const QVariant value = qdbus_cast<QVariantMap>(results).value(QStringLiteral("color"));
+    if (!value.canConvert<QDBusArgument>()) {
+        return std::nullopt;
+    }
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)")) {
+        return std::nullopt;
+    }
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    argument.beginStructure();
+    argument >> r >> g >> b;
+    argument.endStructure();
+    return RgbFromUnit(r, g, b);
 }
 
 // Calls `then` with the reply once it arrives.
@@ -41,11 +91,20 @@ void WhenAnswered(QObject* owner, const QDBusPendingCall& call, Then then) {
 } // namespace
 
 PortalPicker::PortalPicker(QString parentWindow, QDBusConnection bus, QObject* parent)
-    : ScreenPicker(parent), parentWindow_(std::move(parentWindow)), bus_(std::move(bus)) {
-    timeout_.setSingleShot(true);
-    timeout_.setInterval(kTimeoutMs);
-    connect(&timeout_, &QTimer::timeout, this,
-            [this] { fail(tr("The desktop portal did not answer the pick")); });
+    : ScreenPicker(parent), parentWindow_(std::move(parentWindow)), bus_(std::move(bus)),
+      watcher_(
+          new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this)) {
+    // The request lives in the portal that took it: once that leaves the bus, no answer comes.
+    connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& oldOwner, const QString&) {
+                if (!oldOwner.isEmpty()) {
+                    fail(tr("The desktop portal stopped while picking"));
+                }
+            });
+}
+
+PortalPicker::~PortalPicker() {
+    abandon();
 }
 
 void PortalPicker::start() {
@@ -57,30 +116,36 @@ void PortalPicker::start() {
         return;
     }
     active_ = true;
-    timeout_.start();
     QDBusMessage get = QDBusMessage::createMethodCall(
         kService, kObject, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << kScreenshot << QStringLiteral("version");
     const unsigned serial = ++serial_;
     WhenAnswered(this, bus_.asyncCall(get), [this, serial](const QDBusMessage& reply) {
-        if (!active_ || serial != serial_) {
-            return;
+        if (active_ && serial == serial_) {
+            onVersion(reply);
         }
-        if (reply.type() != QDBusMessage::ReplyMessage) {
-            // No portal owns the name, or it has no Screenshot interface at all.
-            fail(NotRunning());
-            return;
-        }
-        const QVariant version = reply.arguments().value(0).value<QDBusVariant>().variant();
-        bool ok = false;
-        const uint number = version.toUInt(&ok);
-        if (!ok || number < kFirstVersionWithPickColor) {
-            fail(tr("The desktop portal is too old to pick colors"));
-            return;
-        }
-        pick();
     });
+}
+
+void PortalPicker::onVersion(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        fail(ErrorReason(reply));
+        return;
+    }
+    // A version is an unsigned 32-bit integer, nothing else.
+    const QVariant version = reply.signature() == QLatin1String("v")
+                                 ? reply.arguments().value(0).value<QDBusVariant>().variant()
+                                 : QVariant();
+    if (version.metaType() != QMetaType::fromType<uint>()) {
+        fail(Malformed());
+        return;
+    }
+    if (version.toUInt() < kFirstVersionWithPickColor) {
+        fail(tr("The desktop portal offers no screen color picker: it is too old"));
+        return;
+    }
+    pick();
 }
 
 void PortalPicker::pick() {
@@ -93,19 +158,29 @@ void PortalPicker::pick() {
     call << parentWindow_ << QVariantMap{{QStringLiteral("handle_token"), token}};
     const unsigned serial = serial_;
     WhenAnswered(this, bus_.asyncCall(call), [this, serial](const QDBusMessage& reply) {
-        if (!active_ || serial != serial_) {
-            return;
-        }
-        if (reply.type() != QDBusMessage::ReplyMessage) {
-            fail(tr("The desktop portal could not pick a color: %1").arg(reply.errorMessage()));
-            return;
-        }
-        // A portal that does not follow the token answers on the path it returns.
-        const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
-        if (!path.isEmpty() && (request_ == nullptr || path != request_->path())) {
-            listen(path);
+        if (active_ && serial == serial_) {
+            onPickCall(reply);
+        } else if (reply.signature() == QLatin1String("o")) {
+            // Given up before the portal said where it answers: close it there as well.
+            closeRequest(reply.arguments().value(0).value<QDBusObjectPath>().path());
         }
     });
+}
+
+void PortalPicker::onPickCall(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        fail(ErrorReason(reply));
+        return;
+    }
+    if (reply.signature() != QLatin1String("o")) {
+        fail(Malformed());
+        return;
+    }
+    // A portal that does not follow the token answers on the path it returns.
+    const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+    if (request_ == nullptr || path != request_->path()) {
+        listen(path);
+    }
 }
 
 void PortalPicker::listen(const QString& path) {
@@ -124,40 +199,49 @@ void PortalPicker::stopListening() {
     }
 }
 
-void PortalPicker::onResponse(uint response, const QVariantMap& results) {
+void PortalPicker::closeRequest(const QString& path) {
+    if (!path.isEmpty()) {
+        bus_.send(
+            QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close")));
+    }
+}
+
+void PortalPicker::onResponse(const QDBusMessage& message) {
+    if (!active_) {
+        return;
+    }
+    const QVariantList arguments = message.arguments();
+    const uint response = message.signature() == QLatin1String("ua{sv}")
+                              ? arguments.value(0).toUInt()
+                              : std::numeric_limits<uint>::max();
+    if (response == kResponseCancelled || response == kResponseEnded) {
+        active_ = false;
+        stopListening();
+        emit cancelled();
+        return;
+    }
+    const std::optional<color::Rgb> color =
+        response == kResponseSuccess ? ResultColor(arguments.value(1).value<QDBusArgument>())
+                                     : std::nullopt;
+    if (!color) {
+        fail(Malformed());
+        return;
+    }
+    active_ = false;
+    stopListening();
+    emit picked(*color);
+}
+
+void PortalPicker::abandon() {
     if (!active_) {
         return;
     }
     active_ = false;
-    timeout_.stop();
+    ++serial_;
+    if (request_ != nullptr) {
+        closeRequest(request_->path());
+    }
     stopListening();
-    if (response == kResponseCancelled) {
-        emit cancelled();
-        return;
-    }
-    if (response != kResponseSuccess) {
-        emit failed(tr("The desktop portal could not pick a color"));
-        return;
-    }
-    const QVariant value = results.value(QStringLiteral("color"));
-    std::optional<color::Rgb> color;
-    if (value.canConvert<QDBusArgument>()) {
-        const auto argument = value.value<QDBusArgument>();
-        if (argument.currentSignature() == QLatin1String("(ddd)")) {
-            double r = 0;
-            double g = 0;
-            double b = 0;
-            argument.beginStructure();
-            argument >> r >> g >> b;
-            argument.endStructure();
-            color = RgbFromUnit(r, g, b);
-        }
-    }
-    if (!color) {
-        emit failed(tr("The desktop portal sent no color"));
-        return;
-    }
-    emit picked(*color);
 }
 
 void PortalPicker::fail(const QString& reason) {
@@ -165,7 +249,7 @@ void PortalPicker::fail(const QString& reason) {
         return;
     }
     active_ = false;
-    timeout_.stop();
+    ++serial_;
     stopListening();
     emit failed(reason);
 }

@@ -1,12 +1,15 @@
 // Picking through the desktop portal's Screenshot interface: the way a Wayland session (and a
-// program running through XWayland) reads another window's pixels. The portal shows its own loupe.
+// program running through XWayland) reads another window's pixels. The portal shows its own
+// loupe, and the pick lasts as long as the portal's picker does: it ends with the portal's
+// answer, when the portal leaves the bus, or when the program gives it up.
 #pragma once
 
 #include "desktop/screen_picker.h"
 
 #include <QDBusConnection>
-#include <QTimer>
-#include <QVariantMap>
+#include <QDBusMessage>
+
+class QDBusServiceWatcher;
 
 namespace desktop {
 
@@ -18,22 +21,25 @@ public:
     // `parentWindow` is the portal's parent window handle ("x11:1a00007"), or empty.
     explicit PortalPicker(QString parentWindow, QDBusConnection bus = QDBusConnection::sessionBus(),
                           QObject* parent = nullptr);
+    ~PortalPicker() override;
 
     void start() override;
-
-    // How long a pick waits for the portal's answer.
-    void setTimeout(int milliseconds) { timeout_.setInterval(milliseconds); }
+    // Closes the portal's request, so the desktop's picker goes away too.
+    void abandon() override;
 
 private:
-    void onResponse(uint response, const QVariantMap& results);
+    void onVersion(const QDBusMessage& reply);
     void pick();
+    void onPickCall(const QDBusMessage& reply);
+    void onResponse(const QDBusMessage& message);
     void listen(const QString& path);
     void stopListening();
+    void closeRequest(const QString& path);
     void fail(const QString& reason);
 
     QString parentWindow_;
     QDBusConnection bus_;
-    QTimer timeout_;
+    QDBusServiceWatcher* watcher_;
     PortalRequest* request_ = nullptr;
     bool active_ = false;
     unsigned serial_ = 0;

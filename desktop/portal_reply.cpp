@@ -6,6 +6,13 @@
 
 namespace desktop {
 
+namespace {
+
+// Half a channel step: a value this far outside 0..1 still rounds to 0 or 255.
+constexpr double kRoundingSlack = 0.5 / 255.0;
+
+} // namespace
+
 QString PortalRequestPath(const QString& uniqueName, const QString& token) {
     QString sender = uniqueName;
     if (sender.startsWith(u':')) {
@@ -16,10 +23,10 @@ QString PortalRequestPath(const QString& uniqueName, const QString& token) {
 }
 
 std::optional<int> ChannelFromUnit(double v) {
-    if (std::isnan(v)) {
+    if (!std::isfinite(v) || v < -kRoundingSlack || v > 1.0 + kRoundingSlack) {
         return std::nullopt;
     }
-    // Clamped before scaling, so the rounding never sees a value out of int's range.
+    // Clamped before scaling, so the rounding stays within 0..255.
     return qRound(std::clamp(v, 0.0, 1.0) * 255.0);
 }
 
@@ -31,6 +38,28 @@ std::optional<color::Rgb> RgbFromUnit(double r, double g, double b) {
         return std::nullopt;
     }
     return color::Rgb{*red, *green, *blue};
+}
+
+PortalErrorKind PortalErrorKindOf(const QString& errorName) {
+    const QString dbus = QStringLiteral("org.freedesktop.DBus.Error.");
+    if (!errorName.startsWith(dbus)) {
+        return PortalErrorKind::Refused;
+    }
+    const QStringView name = QStringView(errorName).sliced(dbus.size());
+    if (name == u"ServiceUnknown" || name == u"NameHasNoOwner" || name == u"NoServer" ||
+        name == u"Disconnected" || name.startsWith(u"Spawn.")) {
+        return PortalErrorKind::NotRunning;
+    }
+    // What a portal without the Screenshot interface answers: GLib's property code says
+    // InvalidArgs "No such interface", others name the unknown interface or method.
+    if (name == u"InvalidArgs" || name == u"UnknownInterface" || name == u"UnknownProperty" ||
+        name == u"UnknownMethod" || name == u"UnknownObject") {
+        return PortalErrorKind::NoPicker;
+    }
+    if (name == u"NoReply" || name == u"Timeout" || name == u"TimedOut") {
+        return PortalErrorKind::NoAnswer;
+    }
+    return PortalErrorKind::Refused;
 }
 
 } // namespace desktop

@@ -1,9 +1,10 @@
 // The object the desktop portal makes for one call: its Response signal carries the call's
-// answer. QtDBus relays a bus signal to the Qt signal of the same name on such a proxy.
+// answer. QtDBus relays a bus signal to the Qt signal of the same name on such a proxy; taking
+// the whole message, the relay passes on an answer of any signature, so a wrong one is seen.
 #pragma once
 
 #include <QDBusAbstractInterface>
-#include <QVariantMap>
+#include <QDBusMessage>
 
 namespace desktop {
 
@@ -15,7 +16,7 @@ public:
 
 signals:
     // org.freedesktop.portal.Request.Response(u response, a{sv} results)
-    void Response(uint response, const QVariantMap& results);
+    void Response(const QDBusMessage& message);
 };
 
 } // namespace desktop

@@ -1,5 +1,5 @@
 // Picking one pixel's color from anywhere on the screen. start() begins a pick; exactly one of
-// the three signals ends it.
+// the three signals ends it, unless the program gives the pick up first with abandon().
 #pragma once
 
 #include "color/rgb.h"
@@ -14,6 +14,9 @@ class ScreenPicker : public QObject {
 public:
     using QObject::QObject;
     virtual void start() = 0;
+    // Ends a pick under way at once, letting go of what it holds on the desktop; none of the
+    // signals follows.
+    virtual void abandon() = 0;
 
 signals:
     void picked(color::Rgb color);

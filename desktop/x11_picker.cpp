@@ -321,7 +321,21 @@ template <typename Emit> void X11Picker::finish(Emit emitEnd) {
         return;
     }
     release();
-    QMetaObject::invokeMethod(this, emitEnd, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, emitEnd, run = abandoned_] {
+            if (run == abandoned_) {
+                emitEnd();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void X11Picker::abandon() {
+    if (active_) {
+        release();
+    }
+    ++abandoned_;
 }
 
 } // namespace desktop

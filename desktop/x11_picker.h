@@ -25,6 +25,7 @@ public:
     ~X11Picker() override;
 
     void start() override;
+    void abandon() override;
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -42,6 +43,8 @@ private:
     std::optional<X11Screen> screen_;
     std::unique_ptr<Loupe> loupe_;
     bool active_ = false;
+    // Counts the runs given up, so an outcome told from the event loop after that is dropped.
+    unsigned abandoned_ = 0;
     bool wasActiveApp_ = false;
     std::uint32_t cursor_ = 0;
     // The request that grabbed the keyboard: events the server made before it (the end of a

@@ -21,7 +21,8 @@ struct Run {
 // Without a window system: a platform that needs an X server, and none given.
 bool without_window_system = false;
 
-void Prepare(QProcess& process, const QTemporaryDir& runtime) {
+// changes: "NAME=value" sets a variable, "NAME" removes it.
+void Prepare(QProcess& process, const QTemporaryDir& runtime, const QStringList& changes = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (without_window_system) {
@@ -29,13 +30,20 @@ void Prepare(QProcess& process, const QTemporaryDir& runtime) {
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
+    for (const QString& change : changes) {
+        if (change.contains(u'=')) {
+            environment.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
+        } else {
+            environment.remove(change);
+        }
+    }
     process.setProcessEnvironment(environment);
 }
 
-Run RunProgram(const QStringList& arguments) {
+Run RunProgram(const QStringList& arguments, const QStringList& environment = {}) {
     const QTemporaryDir runtime;
     QProcess process;
-    Prepare(process, runtime);
+    Prepare(process, runtime, environment);
     process.start(kProgram, arguments);
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
@@ -76,6 +84,8 @@ private slots:
     void badColor_data();
     void badColor();
     void noWindowSystemNeeded();
+    void withoutDisplay_data();
+    void withoutDisplay();
     void opensTheWindow_data();
     void opensTheWindow();
 };
@@ -153,6 +163,15 @@ void CommandLineTest::refused_data() {
         << QStringLiteral("--foreground");
     QTest::newRow("a stray argument beside --print")
         << QStringList{"--print", "red"} << QStringLiteral("'red'");
+    QTest::newRow("a stray argument after Qt's own -style and its value")
+        << QStringList{"-style", "fusion", "red"} << QStringLiteral("'red'");
+    QTest::newRow("an unknown option with an escape sequence, shown as a blank")
+        << QStringList{"--\x1b[31mred"} << QStringLiteral("' [31mred'");
+    QTest::newRow("a stray argument across two lines, shown on one")
+        << QStringList{"red\nblue"} << QStringLiteral("'red blue'");
+    QTest::newRow("a long unknown option, cut short")
+        << QStringList{QStringLiteral("--") + QString(100, u'x')}
+        << QStringLiteral("'%1…'").arg(QString(40, u'x'));
 }
 
 // One line on standard error, nothing on standard output, exit code 2, and no window: the
@@ -286,6 +305,72 @@ void CommandLineTest::noWindowSystemNeeded() {
         QCOMPARE(run.exit_code, 2);
         QVERIFY2(run.err.contains(QStringLiteral("Unknown option '")), qPrintable(run.err));
         QVERIFY2(!run.err.contains(QStringLiteral("style")), qPrintable(run.err));
+    }
+}
+
+void CommandLineTest::withoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // beside no display and Qt's own platform
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // how standard output begins; empty: nothing
+    QTest::addColumn<QString>("err"); // how standard error begins; empty: nothing
+    const QString unset = QStringLiteral(
+        "rgb-color-selection: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+    const QString version = QStringLiteral("rgb-color-selection %1\n").arg(app::kVersion);
+    const QString usage = QStringLiteral("Usage: ");
+    const QString ratio = QStringLiteral("4.48:1 AA:fail");
+    QTest::newRow("no arguments") << QStringList{} << QStringList{} << 2 << QString() << unset;
+    QTest::newRow("--print") << QStringList{"--print"} << QStringList{} << 2 << QString() << unset;
+    QTest::newRow("start colors") << QStringList{"--foreground", "red", "--background", "white"}
+                                  << QStringList{} << 2 << QString() << unset;
+    QTest::newRow("Qt's -platform xcb")
+        << QStringList{"-platform", "xcb"} << QStringList{} << 2 << QString() << unset;
+    QTest::newRow("Qt's -style and -reverse")
+        << QStringList{"-style", "fusion", "-reverse"} << QStringList{} << 2 << QString() << unset;
+    QTest::newRow("QT_QPA_PLATFORM=xcb")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 2 << QString() << unset;
+    QTest::newRow("a display that is not there: Qt's reason")
+        << QStringList{} << QStringList{"DISPLAY=:987654"} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
+                          "display :987654)\n");
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << version
+                               << QString();
+    QTest::newRow("--version beside -platform xcb") << QStringList{"-platform", "xcb", "--version"}
+                                                    << QStringList{} << 0 << version << QString();
+    QTest::newRow("--help beside -style")
+        << QStringList{"-style", "fusion", "--help"} << QStringList{} << 0 << usage << QString();
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList{} << 0 << usage
+                                << QString();
+    QTest::newRow("--help-all beside -platform xcb")
+        << QStringList{"--help-all", "-platform", "xcb"} << QStringList{} << 0 << usage
+        << QString();
+    QTest::newRow("--contrast beside -reverse")
+        << QStringList{"-reverse", "--contrast", "#777", "#FFF"} << QStringList{} << 1 << ratio
+        << QString();
+    QTest::newRow("a misspelt option beside -platform xcb")
+        << QStringList{"-platform", "xcb", "--bogus"} << QStringList{} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: Unknown option 'bogus'.");
+}
+
+// Without a display, on the platform Qt picks itself: what needs no window answers as always,
+// and a window that cannot be shown is said in one line, with exit code 2.
+void CommandLineTest::withoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    environment.prepend(QStringLiteral("XDG_SESSION_TYPE"));
+    environment.prepend(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.prepend(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.prepend(QStringLiteral("DISPLAY"));
+    const Run run = RunProgram(arguments, environment);
+    QCOMPARE(run.exit_code, exitCode);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+    QVERIFY2(run.err.count(u'\n') <= 1, qPrintable(run.err));
+    if (QTest::currentDataTag() == QLatin1String("--help-all")) {
+        QVERIFY2(run.out.contains(QStringLiteral("--platform")), qPrintable(run.out));
     }
 }
 

@@ -2,7 +2,8 @@
 // portal (a fake one of the tests on a private session bus): Ctrl+Shift+P wherever the focus
 // is and the preview menu's "Pick from screen" start it; a picked color lands in every view
 // through the window's handlers, the focus staying put; a cancelled or failed pick changes
-// nothing, and a failure says why in the preview's notice.
+// nothing, and a failure says why in the preview's notice. A switch of target, another pick and
+// the window's end give a pick under way up and close the portal's request.
 #include "tests/support/fake_portal.h"
 #include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
@@ -116,6 +117,10 @@ private slots:
         QCOMPARE(f.lblFG->caption(), testing::Caption(QStringLiteral("RGB ( 10, 43, 3 )"),
                                                       QStringLiteral("DEC ( 207626 )")));
         QCOMPARE(QApplication::focusWidget(), focused);
+        // The offscreen platform hands the focus back to no window once the menu has closed,
+        // where a desktop gives it back to the window.
+        window_->activateWindow();
+        QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #0A2B03"));
         // The other color is untouched.
         QCOMPARE(window_->targetState().savedBG, savedBG);
         QCOMPARE(f.lblBG->caption(), backgroundCaption);
@@ -126,8 +131,8 @@ private slots:
         QTest::addColumn<uint>("response");
         QTest::addColumn<QString>("told");
         QTest::newRow("cancelled: nothing said") << true << 1u << QString();
-        QTest::newRow("the portal failed")
-            << true << 2u << QStringLiteral("The desktop portal could not pick a color");
+        QTest::newRow("ended in the desktop's picker (Esc): nothing said")
+            << true << 2u << QString();
         QTest::newRow("no portal") << false << 0u << kNotRunning;
     }
 
@@ -156,6 +161,53 @@ private slots:
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), f.txtRH);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A pick given up while the desktop's picker is open: its request is closed, and a late
+    // answer from the portal changes nothing.
+    void givenUp_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("switch to the background") << QStringLiteral("switch");
+        QTest::newRow("another pick asked for") << QStringLiteral("again");
+        QTest::newRow("the window goes") << QStringLiteral("close");
+    }
+
+    void givenUp() {
+        QFETCH(QString, how);
+        portal_->answer = FakePortal::Answer::Silent;
+        portal_->results = {{QStringLiteral("color"), testing::PortalColor(0.2, 0.4, 0.8)}};
+        const Form& f = window_->form();
+        f.txtRH->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.txtRH, Qt::Key_P, kCtrlShift);
+        QTRY_COMPARE(portal_->calls, 1);
+        const QString first = portal_->requestPath;
+        if (how == QLatin1String("switch")) {
+            QTest::mouseClick(f.optBG, Qt::LeftButton);
+            QVERIFY(f.optBG->isChecked());
+        } else if (how == QLatin1String("again")) {
+            QTest::keyClick(f.txtRH, Qt::Key_P, kCtrlShift);
+            QTRY_COMPARE(portal_->calls, 2);
+        } else {
+            window_.reset();
+        }
+        QTRY_COMPARE(portal_->closed, QStringList{first});
+        if (!window_) {
+            return;
+        }
+        const QStringList before = testing::WindowState(*window_);
+        // The first request's answer comes all the same, as a portal slow to close may send it.
+        const QString second = portal_->requestPath;
+        portal_->requestPath = first;
+        portal_->respond();
+        QTest::qWait(200);
+        QCOMPARE(testing::WindowState(*window_), before);
+        if (how == QLatin1String("again")) {
+            // The pick asked for last still runs and lands.
+            portal_->requestPath = second;
+            portal_->respond();
+            QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(51, 102, 204));
+            QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #3366CC"));
+        }
     }
 };
 

@@ -1,14 +1,22 @@
 // The portal picker against a fake desktop portal of this test on a private D-Bus session bus:
-// the version check, the request it listens on, and each answer the portal can give.
+// the version check, the request it listens on and closes, each answer the portal can give, and
+// hostile ones.
+#include "color/notation_format.h"
+#include "color/shown_text.h"
 #include "desktop/picker_factory.h"
 #include "desktop/portal_picker.h"
 #include "desktop/portal_reply.h"
 #include "tests/support/fake_portal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDBusConnection>
+#include <QDBusMetaType>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using desktop::PortalPicker;
@@ -21,6 +29,50 @@ namespace {
 
 const QString kNotRunning =
     QStringLiteral("Picking needs the desktop portal, which is not running");
+const QString kNoPicker = QStringLiteral("The desktop portal offers no screen color picker");
+const QString kMalformed = QStringLiteral("The desktop portal sent a malformed answer");
+const QString kRefused = QStringLiteral("The desktop portal could not pick a color");
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// How long the desktop's picker stays open before the user clicks: a moment in an ordinary run,
+// 70 s when the test runs under a sped-up clock.
+int SlowClickMs() {
+    const int wanted = qEnvironmentVariableIntValue("RGB_SLOW_CLICK_MS");
+    return wanted > 0 ? wanted : 1000;
+}
+
+// One pick under way, and how it ended.
+struct Run {
+    explicit Run(const QDBusConnection& bus)
+        : picker(std::make_unique<PortalPicker>(QStringLiteral("x11:1a00007"), bus)) {
+        QObject::connect(picker.get(), &PortalPicker::picked, [this](color::Rgb c) {
+            color = c;
+            ++ends;
+        });
+        QObject::connect(picker.get(), &PortalPicker::cancelled, [this] {
+            cancelled = true;
+            ++ends;
+        });
+        QObject::connect(picker.get(), &PortalPicker::failed, [this](const QString& reason) {
+            failure = reason;
+            ++ends;
+        });
+        picker->start();
+    }
+
+    // Waits for the end, then a moment for any second outcome; false unless exactly one came.
+    bool ended(int deadlineMs = 10000) {
+        const bool came = QTest::qWaitFor([&] { return ends > 0; }, deadlineMs);
+        QTest::qWait(50);
+        return came && ends == 1;
+    }
+
+    std::unique_ptr<PortalPicker> picker;
+    std::optional<color::Rgb> color;
+    bool cancelled = false;
+    QString failure;
+    int ends = 0;
+};
 
 } // namespace
 
@@ -39,24 +91,12 @@ private:
         QString failure;
     };
 
-    Outcome pick(int timeoutMs = 5000) {
-        PortalPicker picker(QStringLiteral("x11:1a00007"), pickerBus());
-        picker.setTimeout(timeoutMs);
-        Outcome outcome;
-        int ends = 0;
-        connect(&picker, &PortalPicker::picked, this,
-                [&](color::Rgb c) { outcome.color = c, ++ends; });
-        connect(&picker, &PortalPicker::cancelled, this, [&] { outcome.cancelled = true, ++ends; });
-        connect(&picker, &PortalPicker::failed, this,
-                [&](const QString& reason) { outcome.failure = reason, ++ends; });
-        picker.start();
-        const bool ended = QTest::qWaitFor([&] { return ends > 0; }, timeoutMs + 5000);
-        // Exactly one outcome, and no other after it.
-        QTest::qWait(50);
-        if (!ended || ends != 1) {
-            outcome.failure = QStringLiteral("ended %1 times").arg(ends);
-        }
-        return outcome;
+    // A whole pick against the portal as it is set up.
+    Outcome pick() {
+        Run run(pickerBus());
+        const bool once = run.ended();
+        return {run.color, run.cancelled,
+                once ? run.failure : QStringLiteral("ended %1 times").arg(run.ends)};
     }
 
 private slots:
@@ -91,7 +131,8 @@ private slots:
         QTest::newRow("0.99999 is 255") << 0.99999 << 0.0 << 0.99999 << color::Rgb{255, 0, 255};
         QTest::newRow("just under a half step")
             << 0.0019 << 0.002 << 0.998 << color::Rgb{0, 1, 254};
-        QTest::newRow("outside 0 to 1 clamped") << 1.5 << -0.25 << 0.0 << color::Rgb{255, 0, 0};
+        QTest::newRow("outside 0 to 1 by less than half a step")
+            << 1.0019 << -0.0019 << 0.0 << color::Rgb{255, 0, 0};
     }
 
     void pickedColor() {
@@ -121,52 +162,101 @@ private slots:
     }
 
     void endsWithoutColor_data() {
+        QTest::addColumn<QVariant>("version");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<uint>("response");
-        QTest::addColumn<QVariantMap>("results");
-        QTest::addColumn<uint>("version");
+        QTest::addColumn<QVariantList>("response");
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QString>("reason");
         const int respond = int(FakePortal::Answer::Respond);
-        const QVariantMap color{{QStringLiteral("color"), PortalColor(1, 1, 1)}};
-        QTest::newRow("cancelled") << respond << 1u << QVariantMap() << 2u << true << QString();
-        QTest::newRow("portal failed")
-            << respond << 2u << color << 2u << false << QStringLiteral("could not pick a color");
+        const auto answer = [](uint response, const QVariant& color) {
+            return QVariantList{response, color.isValid()
+                                              ? QVariantMap{{QStringLiteral("color"), color}}
+                                              : QVariantMap()};
+        };
+        const QVariant white = PortalColor(1, 1, 1);
+        QTest::newRow("cancelled")
+            << QVariant(2u) << respond << answer(1, white) << true << QString();
+        QTest::newRow("ended another way (Esc in the desktop's picker)")
+            << QVariant(2u) << respond << answer(2, white) << true << QString();
+        QTest::newRow("an unknown response")
+            << QVariant(2u) << respond << answer(3, white) << false << kMalformed;
         QTest::newRow("success without a color")
-            << respond << 0u << QVariantMap() << 2u << false << QStringLiteral("sent no color");
-        QTest::newRow("color of the wrong type")
-            << respond << 0u << QVariantMap{{QStringLiteral("color"), QStringLiteral("#FFFFFF")}}
-            << 2u << false << QStringLiteral("sent no color");
-        QTest::newRow("not a number")
-            << respond << 0u << QVariantMap{{QStringLiteral("color"), PortalColor(qQNaN(), 0, 0)}}
-            << 2u << false << QStringLiteral("sent no color");
-        QTest::newRow("call refused") << int(FakePortal::Answer::Error) << 0u << QVariantMap() << 2u
-                                      << false << QStringLiteral("could not pick a color");
-        QTest::newRow("too old") << respond << 0u << color << 1u << false
-                                 << QStringLiteral("too old");
+            << QVariant(2u) << respond << answer(0, QVariant()) << false << kMalformed;
+        QTest::newRow("color as text")
+            << QVariant(2u) << respond << answer(0, QStringLiteral("#FFFFFF")) << false
+            << kMalformed;
+        QDBusArgument pair;
+        pair.beginStructure();
+        pair << 1.0 << 1.0;
+        pair.endStructure();
+        QTest::newRow("color of two channels")
+            << QVariant(2u) << respond << answer(0, QVariant::fromValue(pair)) << false
+            << kMalformed;
+        const struct {
+            const char* tag;
+            double value;
+        } hostile[] = {{"NaN", qQNaN()}, {"+Inf", kInf},         {"-Inf", -kInf},
+                       {"1e308", 1e308}, {"-1e308", -1e308},     {"1.5", 1.5},
+                       {"-0.25", -0.25}, {"just past 1", 1.002}, {"just below 0", -0.002}};
+        for (const auto& row : hostile) {
+            QTest::addRow("a channel of %s", row.tag)
+                << QVariant(2u) << respond << answer(0, PortalColor(0.5, row.value, 0.5)) << false
+                << kMalformed;
+        }
+        QTest::newRow("response signal of another signature")
+            << QVariant(2u) << respond << QVariantList{0u, QStringLiteral("#FFFFFF")} << false
+            << kMalformed;
+        QTest::newRow("call refused")
+            << QVariant(2u) << int(FakePortal::Answer::Error) << QVariantList() << false
+            << kRefused + QStringLiteral(": not allowed");
+        QTest::newRow("too old") << QVariant(1u) << respond << answer(0, white) << false
+                                 << kNoPicker + QStringLiteral(": it is too old");
+        QTest::newRow("no Screenshot interface")
+            << QVariant() << respond << answer(0, white) << false << kNoPicker;
+        QTest::newRow("version as text")
+            << QVariant(QStringLiteral("2")) << respond << answer(0, white) << false << kMalformed;
+        QTest::newRow("version -5")
+            << QVariant(-5) << respond << answer(0, white) << false << kMalformed;
+        QTest::newRow("version as a signed 2")
+            << QVariant(2) << respond << answer(0, white) << false << kMalformed;
+        QTest::newRow("version as 64 bits")
+            << QVariant(quint64(2)) << respond << answer(0, white) << false << kMalformed;
     }
 
     void endsWithoutColor() {
+        QFETCH(QVariant, version);
         QFETCH(int, answer);
-        QFETCH(uint, response);
-        QFETCH(QVariantMap, results);
-        QFETCH(uint, version);
+        QFETCH(QVariantList, response);
         QFETCH(bool, cancelled);
         QFETCH(QString, reason);
+        portal_->version = version;
         portal_->answer = FakePortal::Answer(answer);
-        portal_->response = response;
-        portal_->results = results;
-        portal_->versionNumber = version;
+        portal_->responseArguments = response;
         const Outcome outcome = pick();
         QVERIFY(!outcome.color.has_value());
         QCOMPARE(outcome.cancelled, cancelled);
-        if (reason.isEmpty()) {
-            QCOMPARE(outcome.failure, QString());
-        } else {
-            QVERIFY2(outcome.failure.contains(reason), qPrintable(outcome.failure));
+        QCOMPARE(outcome.failure, reason);
+        // A portal that cannot pick is never asked to.
+        const bool fit = version.metaType() == QMetaType::fromType<uint>() && version.toUInt() >= 2;
+        QCOMPARE(portal_->calls, fit ? 1 : 0);
+    }
+
+    // An error text of any length and content is quoted as outside text is: its start, on one
+    // line.
+    void hostileErrorText() {
+        QString text;
+        while (text.size() < 100'000) {
+            text += QStringLiteral("\x1b[31mred\x1b[0m\nline\r\u202e\u2028\t");
         }
-        // A portal too old to pick is never asked to.
-        QCOMPARE(portal_->calls, version < 2 ? 0 : 1);
+        text.truncate(100'000);
+        portal_->answer = FakePortal::Answer::Error;
+        portal_->errorText = text;
+        const Outcome outcome = pick();
+        QCOMPARE(outcome.failure, kRefused + QStringLiteral(": ") + color::ShownText(text));
+        QVERIFY(outcome.failure.size() < 120);
+        for (const QChar c : outcome.failure) {
+            QVERIFY2(c.isPrint(), qPrintable(QString::number(c.unicode(), 16)));
+        }
     }
 
     void noPortal() {
@@ -176,12 +266,63 @@ private slots:
         QCOMPARE(outcome.failure, kNotRunning);
     }
 
-    void noAnswerInTime() {
+    // While the desktop's picker is open the pick waits for it, however long the user takes:
+    // nothing of the picker's own can end it.
+    void waitsAsLongAsTheDesktopPicker() {
         portal_->answer = FakePortal::Answer::Silent;
-        const Outcome outcome = pick(300);
-        QVERIFY(!outcome.color.has_value());
-        QVERIFY2(outcome.failure.contains(QStringLiteral("did not answer")),
-                 qPrintable(outcome.failure));
+        portal_->results = {{QStringLiteral("color"), PortalColor(0.2, 0.4, 0.8)}};
+        Run run(pickerBus());
+        QTRY_COMPARE(portal_->calls, 1);
+        QTest::qWait(100);
+        // No timer of the picker's is armed.
+        QList<QObject*> owned = run.picker->findChildren<QObject*>();
+        owned << run.picker.get();
+        for (QObject* o : owned) {
+            QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(o).isEmpty(),
+                     o->metaObject()->className());
+        }
+        QTest::qWait(SlowClickMs());
+        QCOMPARE(run.ends, 0);
+        portal_->respond();
+        QVERIFY(run.ended());
+        QCOMPARE(run.failure, QString());
+        QVERIFY(run.color.has_value());
+        QCOMPARE(color::FormatHashHex(*run.color), QStringLiteral("#3366CC"));
+        QCOMPARE(portal_->closed, QStringList());
+    }
+
+    void portalStopsWhilePicking() {
+        portal_->answer = FakePortal::Answer::Silent;
+        Run run(pickerBus());
+        QTRY_COMPARE(portal_->calls, 1);
+        portal_->vanish();
+        QVERIFY(run.ended(5000));
+        QCOMPARE(run.failure, QStringLiteral("The desktop portal stopped while picking"));
+    }
+
+    // Given up, by abandon() or by going away, the pick closes the portal's request and hears
+    // nothing more.
+    void givenUpClosesTheRequest_data() {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("abandoned") << false;
+        QTest::newRow("destroyed") << true;
+    }
+
+    void givenUpClosesTheRequest() {
+        QFETCH(bool, destroyed);
+        portal_->answer = FakePortal::Answer::Silent;
+        portal_->results = {{QStringLiteral("color"), PortalColor(0.2, 0.4, 0.8)}};
+        Run run(pickerBus());
+        QTRY_COMPARE(portal_->calls, 1);
+        if (destroyed) {
+            run.picker.reset();
+        } else {
+            run.picker->abandon();
+        }
+        QTRY_COMPARE(portal_->closed, QStringList{portal_->requestPath});
+        portal_->respond();
+        QTest::qWait(100);
+        QCOMPARE(run.ends, 0);
     }
 
     void noSessionBus() {
@@ -190,6 +331,34 @@ private slots:
         picker.start();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().toString(), kNotRunning);
+    }
+
+    void errorKinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        using desktop::PortalErrorKind;
+        const QString dbus = QStringLiteral("org.freedesktop.DBus.Error.");
+        QTest::newRow("no owner") << dbus + QStringLiteral("ServiceUnknown")
+                                  << int(PortalErrorKind::NotRunning);
+        QTest::newRow("activation failed")
+            << dbus + QStringLiteral("Spawn.ChildExited") << int(PortalErrorKind::NotRunning);
+        QTest::newRow("no such interface")
+            << dbus + QStringLiteral("InvalidArgs") << int(PortalErrorKind::NoPicker);
+        QTest::newRow("no such method")
+            << dbus + QStringLiteral("UnknownMethod") << int(PortalErrorKind::NoPicker);
+        QTest::newRow("no reply") << dbus + QStringLiteral("NoReply")
+                                  << int(PortalErrorKind::NoAnswer);
+        QTest::newRow("denied") << dbus + QStringLiteral("AccessDenied")
+                                << int(PortalErrorKind::Refused);
+        QTest::newRow("the portal's own")
+            << QStringLiteral("org.freedesktop.portal.Error.NotAllowed")
+            << int(PortalErrorKind::Refused);
+    }
+
+    void errorKinds() {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QCOMPARE(int(desktop::PortalErrorKindOf(name)), kind);
     }
 
     void sessionChoosesThePicker_data() {

@@ -2,6 +2,8 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QFile>
 #include <QTest>
 
@@ -11,6 +13,7 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 
 } // namespace
 
@@ -49,40 +52,76 @@ QVariant PortalColor(double r, double g, double b) {
 }
 
 FakePortal::FakePortal(QDBusConnection bus) : bus_(std::move(bus)) {
-    serving_ = bus_.registerObject(kObject, this,
-                                   QDBusConnection::ExportAllSlots |
-                                       QDBusConnection::ExportAllProperties) &&
+    serving_ = bus_.registerVirtualObject(kObject, this, QDBusConnection::SubPath) &&
                bus_.registerService(kService);
 }
 
 FakePortal::~FakePortal() {
+    vanish();
+}
+
+void FakePortal::vanish() {
     bus_.unregisterService(kService);
     bus_.unregisterObject(kObject);
 }
 
-QDBusObjectPath FakePortal::PickColor(const QString& parent, const QVariantMap& options) {
+QString FakePortal::introspect(const QString&) const {
+    return {};
+}
+
+bool FakePortal::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
+    const QString member = message.member();
+    if (message.path() != kObject) {
+        if (member == QLatin1String("Close")) {
+            closed << message.path();
+            bus_.send(message.createReply());
+            return true;
+        }
+        return false;
+    }
+    if (member == QLatin1String("Get")) {
+        if (message.arguments().value(0).toString() != kScreenshot || !version.isValid()) {
+            bus_.send(message.createErrorReply(
+                QDBusError::InvalidArgs,
+                QStringLiteral("No such interface “%1”").arg(kScreenshot)));
+        } else {
+            bus_.send(message.createReply(QVariant::fromValue(QDBusVariant(version))));
+        }
+        return true;
+    }
+    if (member != QLatin1String("PickColor")) {
+        return false;
+    }
     ++calls;
-    parentWindow = parent;
+    parentWindow = message.arguments().value(0).toString();
+    const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(1));
     token = options.value(QStringLiteral("handle_token")).toString();
-    QString sender = message().service().mid(1);
+    QString sender = message.service().mid(1);
     sender.replace(u'.', u'_');
-    const QString path =
+    requestPath =
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     if (answer == Answer::Error) {
-        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not allowed"));
-        return {};
+        bus_.send(message.createErrorReply(errorName, errorText));
+        return true;
     }
+    // The answer goes out before the call's reply, as a quick portal may send it: only a
+    // caller that listened before calling hears it.
     if (answer == Answer::Respond) {
-        // The answer goes out before the call's reply, as a quick portal may send it: only a
-        // caller that listened before calling hears it.
-        setDelayedReply(true);
-        QDBusMessage signal = QDBusMessage::createSignal(
-            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-        signal << response << results;
-        bus_.send(signal);
-        bus_.send(message().createReply(QVariant::fromValue(QDBusObjectPath(path))));
+        respond();
     }
-    return QDBusObjectPath(path);
+    bus_.send(message.createReply(QVariant::fromValue(QDBusObjectPath(requestPath))));
+    return true;
+}
+
+void FakePortal::respond() {
+    QDBusMessage signal = QDBusMessage::createSignal(
+        requestPath, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+    if (responseArguments.isEmpty()) {
+        signal << response << results;
+    } else {
+        signal.setArguments(responseArguments);
+    }
+    bus_.send(signal);
 }
 
 } // namespace testing

@@ -1,13 +1,14 @@
 // A desktop portal of the tests' own on a private D-Bus session bus: its Screenshot interface
-// answers PickColor as a test tells it, and records how it was asked.
+// answers the version and PickColor as a test tells it, its requests can be closed, and it
+// records how it was asked. It answers every message itself, so it can answer wrongly too.
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusObjectPath>
-#include <QObject>
+#include <QDBusVirtualObject>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <QVariantMap>
 
 namespace testing {
@@ -29,31 +30,42 @@ private:
 // The color result as a portal sends it: a (ddd) structure.
 QVariant PortalColor(double r, double g, double b);
 
-class FakePortal : public QObject, protected QDBusContext {
+class FakePortal : public QDBusVirtualObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
-    Q_PROPERTY(uint version READ version)
 public:
+    // Respond: the Response signal at once; Silent: only when respond() is called; Error: the
+    // call fails with errorName and errorText.
     enum class Answer { Respond, Silent, Error };
 
-    // Serves the portal on `bus` until destroyed.
+    // Serves the portal on `bus` until destroyed or vanish().
     explicit FakePortal(QDBusConnection bus);
     ~FakePortal() override;
     bool serving() const { return serving_; }
 
-    uint versionNumber = 2;
+    // The Screenshot interface's version as the property's variant holds it; an invalid one
+    // answers as a portal without that interface: InvalidArgs "No such interface".
+    QVariant version = 2u;
     Answer answer = Answer::Respond;
     uint response = 0;
     QVariantMap results;
+    // When set, the Response signal's arguments instead of response and results.
+    QVariantList responseArguments;
+    QString errorName = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+    QString errorText = QStringLiteral("not allowed");
 
     int calls = 0;
     QString parentWindow;
     QString token;
+    QString requestPath; // of the last PickColor
+    QStringList closed;  // the requests closed, by path
 
-    uint version() const { return versionNumber; }
+    // Sends the Response signal of the last request.
+    void respond();
+    // Leaves the bus, as a portal that stops.
+    void vanish();
 
-public slots:
-    QDBusObjectPath PickColor(const QString& parent, const QVariantMap& options);
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
     QDBusConnection bus_;
