@@ -120,7 +120,7 @@ private slots:
         // The offscreen platform hands the focus back to no window once the menu has closed,
         // where a desktop gives it back to the window.
         window_->activateWindow();
-        QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #0A2B03"));
+        QTRY_COMPARE(testing::ShownNotice(*window_), QStringLiteral("Picked #0A2B03"));
         // The other color is untouched.
         QCOMPARE(window_->targetState().savedBG, savedBG);
         QCOMPARE(f.lblBG->caption(), backgroundCaption);
@@ -206,7 +206,7 @@ private slots:
             portal_->requestPath = second;
             portal_->respond();
             QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(51, 102, 204));
-            QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #3366CC"));
+            QTRY_COMPARE(testing::ShownNotice(*window_), QStringLiteral("Picked #3366CC"));
         }
     }
 };

@@ -46,7 +46,7 @@ def await_check(what, expected, probe, timeout=DEADLINE):
 
 def shown_windows(pid):
     """The kinds of the windows process pid shows besides its windows with a title: "menu",
-    "tooltip" (tooltips and notices, wider than tall) or "loupe" (taller than wide)."""
+    "tooltip" (wider than tall) or "loupe" (taller than wide)."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True).stdout.split()
     kinds = []

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What a screen reader hears of the preview menu and the notices in the real program, through
 AT-SPI: walking the menu with Down from Shift+F10 it hears the contrast line first; choosing
-it, a copy and every refusal of a paste each show one notice, an object with the alert role
+it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert role
 whose name is the message, and an event for it reaches the client when it appears.
 
 Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
@@ -12,6 +12,7 @@ import sys
 import time
 
 from atspi_client import TITLE, check, failures, open_window, stop
+from checks import shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
 from gi.repository import GLib
 
@@ -131,6 +132,17 @@ def main():
             key("ctrl+shift+v")
             check(f"{what}: announced", reason, alert())
             check(f"{what}: the one alert", [reason], alerts_in(win))
+
+        # A pick that lands, on the program's own red field (its middle in the window's
+        # logical pixels).
+        place = dict(line.split("=", 1) for line in subprocess.run(
+            ["xdotool", "search", "--name", f"^{TITLE}$", "getwindowgeometry", "--shell"],
+            check=True, capture_output=True, text=True).stdout.split())
+        key("ctrl+shift+p")
+        if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
+                            str(int(place["Y"]) + 60), "click", "1"], check=True)
+            check("a pick announces its color", "Picked #FF0000", alert())
     finally:
         for xclip in offers:
             xclip.kill()
