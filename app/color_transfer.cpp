@@ -1,14 +1,28 @@
 #include "app/color_transfer.h"
 
 #include "app/preview_notice.h"
-#include "desktop/clipboard_color.h"
+#include "desktop/clipboard_reader.h"
 #include "editor/apply_color.h"
 #include "editor/chosen_colors.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace app {
+
+ColorTransfer::ColorTransfer(const form::Form& form, PreviewNotice& notice)
+    : QObject(form.frmRGB), form_(form), notice_(notice),
+      reader_(new desktop::ClipboardReader(this)) {
+    connect(reader_, &desktop::ClipboardReader::finished, this,
+            [this](const desktop::ClipboardColor& reading) {
+                if (pasting_) {
+                    pasteRead(reading);
+                }
+            });
+    // Closing the window ends a pending read.
+    form.frmRGB->installEventFilter(this);
+}
 
 void ColorTransfer::copy(ColorFormat format) const {
     const color::Rgb color = editor::EditedColor(form_);
@@ -17,17 +31,79 @@ void ColorTransfer::copy(ColorFormat format) const {
     notice_.show(QStringLiteral("Copied ") + text);
 }
 
-void ColorTransfer::paste() const {
-    const desktop::ClipboardColor read = desktop::ReadClipboardColor(*QGuiApplication::clipboard());
-    if (!read.color) {
-        notice_.show(read.refusal);
-        return;
+void ColorTransfer::paste() {
+    stopWatching();
+    meanwhile_ = Meanwhile::Nothing;
+    pasting_ = true;
+    watchWindow();
+    reader_->read();
+}
+
+void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
+    pasting_ = false;
+    stopWatching();
+    if (!reading.color) {
+        notice_.show(reading.refusal);
+    } else if (meanwhile_ == Meanwhile::Switched) {
+        notice_.show(QStringLiteral("The paste was dropped: the other color was chosen for "
+                                    "editing while the clipboard was read"));
+    } else if (meanwhile_ == Meanwhile::Edited) {
+        notice_.show(QStringLiteral("The paste was dropped: the color was edited while the "
+                                    "clipboard was read"));
+    } else {
+        editor::ApplyColor(form_, *reading.color);
+        // Shown once the color is in place, which takes any earlier notice away.
+        if (!reading.note.isEmpty()) {
+            notice_.show(reading.note);
+        }
     }
-    editor::ApplyColor(form_, *read.color);
-    // Shown once the color is in place, which takes any earlier notice away.
-    if (!read.note.isEmpty()) {
-        notice_.show(read.note);
+}
+
+void ColorTransfer::watchWindow() {
+    const auto edited = [this] {
+        if (meanwhile_ == Meanwhile::Nothing) {
+            meanwhile_ = Meanwhile::Edited;
+        }
+    };
+    for (form::TextField* field : {form_.txtR, form_.txtG, form_.txtB, form_.txtRH, form_.txtGH,
+                                   form_.txtBH, form_.txtDecimal}) {
+        watches_ << connect(field, &form::TextField::change, this, edited);
     }
+    for (form::ChannelSlider* slider : {form_.sldR, form_.sldG, form_.sldB}) {
+        watches_ << connect(slider, &form::ChannelSlider::change, this, edited);
+    }
+    watches_ << connect(form_.optFG, &form::OptionButton::toggled, this,
+                        [this] { meanwhile_ = Meanwhile::Switched; });
+}
+
+void ColorTransfer::stopWatching() {
+    for (const QMetaObject::Connection& c : watches_) {
+        disconnect(c);
+    }
+    watches_.clear();
+}
+
+bool ColorTransfer::describe(QObject* context,
+                             std::function<void(const desktop::ClipboardColor&)> tell) {
+    if (!reader_->pending() && !reader_->hasOwner()) {
+        return false;
+    }
+    // The read pending, or a new one; a newer read that replaces it tells instead.
+    connect(reader_, &desktop::ClipboardReader::finished, context, std::move(tell),
+            Qt::SingleShotConnection);
+    if (!reader_->pending()) {
+        reader_->read();
+    }
+    return true;
+}
+
+bool ColorTransfer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.frmRGB && event->type() == QEvent::Close) {
+        reader_->cancel();
+        pasting_ = false;
+        stopWatching();
+    }
+    return false;
 }
 
 } // namespace app

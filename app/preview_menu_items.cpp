@@ -7,8 +7,6 @@
 #include "desktop/clipboard_color.h"
 #include "editor/chosen_colors.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 
 namespace app {
@@ -32,13 +30,20 @@ void AddCopyItems(QMenu& menu, const PreviewMenuContext& c) {
     }
 }
 
+// Enabled at once while a program holds the clipboard; the tooltip tells what it holds once
+// the read in the background ends, and a clipboard without a color disables the item.
 void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
     QAction* item = AddCommandItem(menu, QStringLiteral("Paste color"), c.actions.paste);
-    const desktop::ClipboardColor read = desktop::ReadClipboardColor(*QGuiApplication::clipboard());
-    if (!read.color) {
-        item->setEnabled(false);
-        item->setToolTip(PlainToolTip(read.refusal));
-        item->setStatusTip(read.refusal);
+    const auto tell = [item](const desktop::ClipboardColor& read) {
+        const QString text =
+            read.color ? QStringLiteral("The clipboard holds ") + color::FormatHashHex(*read.color)
+                       : read.refusal;
+        item->setEnabled(read.color.has_value());
+        item->setToolTip(PlainToolTip(text));
+        item->setStatusTip(text);
+    };
+    if (!c.transfer.describe(item, tell)) {
+        tell(desktop::ReadColor(static_cast<const QMimeData*>(nullptr)));
     }
 }
 

@@ -19,7 +19,7 @@ class PreviewNotice;
 struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
-    const ColorTransfer& transfer;
+    ColorTransfer& transfer;
     ContrastView& contrast;
     PreviewNotice& notice;
     // Moves the color being edited to the nearest one reaching the ratio.

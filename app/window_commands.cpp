@@ -21,17 +21,17 @@ namespace app {
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
                                const editor::TargetState& state)
     : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
-      transfer_(form, *notice_), actions_(AddWindowActions(window)),
+      transfer_(new ColorTransfer(form, *notice_)), actions_(AddWindowActions(window)),
       contrast_(new ContrastView(window, form, state)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
-        FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, transfer_, *contrast_, *notice_,
+        FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, *notice_,
                                                  [this](double t) {
                                                      makeReadable(t);
                                                  }});
     });
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
-                     [this] { transfer_.copy(color::FormatHashHex); });
-    QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_.paste(); });
+                     [this] { transfer_->copy(color::FormatHashHex); });
+    QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_->paste(); });
     QObject::connect(actions_.swap, &QAction::triggered, window,
                      [this] { editor::SwapColors(form_, state_); });
     // A picked color is applied as a pasted one and named in the notice; a pick that cannot be

@@ -29,8 +29,8 @@ private:
 
     const form::Form& form_;
     const editor::TargetState& state_;
-    PreviewNotice* notice_; // children of the window
-    ColorTransfer transfer_;
+    PreviewNotice* notice_;   // children of the window
+    ColorTransfer* transfer_; // a child of the window
     WindowActions actions_;
     ContrastView* contrast_;
     PreviewMenu* menu_;

@@ -21,7 +21,7 @@ struct SourceData : QMimeData {
 // Qt reads from the X clipboard) or exactly 8 bytes, four 16-bit channels red, green, blue
 // and alpha in the machine's byte order. Anything else is no color data.
 std::optional<color::Rgb> ColorData(const QMimeData& data) {
-    const QString format = QStringLiteral("application/x-color");
+    const QString format = QString::fromLatin1(kColorFormat);
     if (!data.hasFormat(format)) {
         return std::nullopt;
     }
@@ -46,11 +46,11 @@ std::optional<color::Rgb> ColorData(const QMimeData& data) {
     return color::Rgb{c.red(), c.green(), c.blue()};
 }
 
-ClipboardColor Refused(const QString& reason) {
+} // namespace
+
+ClipboardColor Refusal(const QString& reason) {
     return {std::nullopt, QString(), reason};
 }
-
-} // namespace
 
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     auto* data = new QMimeData;
@@ -62,20 +62,40 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
 ClipboardColor ReadColor(const QMimeData* data) {
     const QString empty = QStringLiteral("The clipboard is empty");
     if (data == nullptr || data->formats().isEmpty()) {
-        return Refused(empty);
+        return Refusal(empty);
     }
     if (std::optional<color::Rgb> c = ColorData(*data)) {
         return {c, QString(), QString()};
     }
     if (!data->hasText()) {
-        return Refused(QStringLiteral("The clipboard holds no text"));
+        return Refusal(NoTextReason());
     }
     const QString text = data->text();
     if (text.trimmed().isEmpty()) {
-        return Refused(empty);
+        return Refusal(empty);
     }
     color::ColorReading read = color::ReadColorText(text);
     return {read.color, std::move(read.note), std::move(read.refusal)};
+}
+
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
+    QMimeData data;
+    if (format == kColorFormat) {
+        data.setData(QString::fromLatin1(format), bytes);
+    } else if (format == kLatin1TextFormat) {
+        data.setText(QString::fromLatin1(bytes));
+    } else {
+        data.setText(QString::fromUtf8(bytes));
+    }
+    return ReadColor(&data);
+}
+
+QString TooLongReason() {
+    return QStringLiteral("The clipboard's text is too long to be a color");
+}
+
+QString NoTextReason() {
+    return QStringLiteral("The clipboard holds no text");
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {

@@ -4,6 +4,8 @@
 
 #include "color/rgb.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -20,9 +22,18 @@ struct ClipboardColor {
     QString refusal; // empty when there is a color
 };
 
+// A reading without a color, for reason.
+ClipboardColor Refusal(const QString& reason);
+
 // Puts text on the clipboard together with the color itself, for programs that take a color
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
+
+// The formats another program's clipboard is read in, best first: the color itself, then
+// its text in UTF-8 under either name, then in Latin-1.
+inline constexpr QByteArrayView kColorFormat = "application/x-color";
+inline constexpr QByteArrayView kUtf8TextFormats[] = {"UTF8_STRING", "text/plain;charset=utf-8"};
+inline constexpr QByteArrayView kLatin1TextFormat = "STRING";
 
 // The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
 // the text holds with blanks around it; a text that holds none is refused with the reason
@@ -30,5 +41,14 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 // empty"; data without text (an image, say) "The clipboard holds no text".
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
+// The same for the bytes of one of the formats above: color data as it stands, text decoded
+// by its format.
+ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes);
+
+// A clipboard text longer than any color is refused unread past this many bytes.
+inline constexpr qsizetype kLongestColorBytes = 64 * 1024;
+QString TooLongReason();
+// A clipboard whose program offers neither color data nor text.
+QString NoTextReason();
 
 } // namespace desktop

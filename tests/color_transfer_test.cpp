@@ -164,6 +164,27 @@ private slots:
                                      "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
     }
 
+    // "hsl(210, 40%, 17%)" read as text is #1A2B3D: a paste takes the color data beside it
+    // first, so a copy in any notation pastes back exactly.
+    void copyAsHslPastesBackExactly() {
+        const Form& f = window_->form();
+        testing::SetSliders(f, 26, 43, 60);
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.cmdQuit, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = OpenPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
+        QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
+        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QVERIFY(hsl != nullptr);
+        hsl->trigger();
+        ClosePopups();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 40%, 17%)"));
+        testing::SetSliders(f, 255, 255, 255);
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
+    }
+
     // The end state is compared with a second window in which the same three hex pairs are
     // typed into txtRH, txtGH and txtBH and the last one is left.
     void pasteEndsAsIfTheHexPairsWereTyped_data() {

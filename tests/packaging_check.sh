@@ -20,9 +20,46 @@ fail() {
 version_line=$("$program" --version)
 version=${version_line#rgb-color-selection }
 
-appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
-grep -q "<release version=\"$version\"" "$build/packaging/$id.metainfo.xml" ||
-    fail "the metainfo has no release $version"
+metainfo=$build/packaging/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+# Pedantic too, apart from the uppercase letters the reverse-DNS id has.
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+    fail "appstreamcli validate --pedantic: $report"
+hints=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter$' || true)
+[ -z "$hints" ] || fail "appstreamcli validate --pedantic: $hints"
+# The release has a description of its own, and the description tells every feature; each
+# screenshot is in docs/ at the size the metainfo gives.
+python3 - "$metainfo" "$version" "$here" <<'PY' || fail "the metainfo's description or screenshots"
+import struct, sys, xml.etree.ElementTree as ET
+metainfo, version, here = sys.argv[1:]
+root = ET.parse(metainfo).getroot()
+def text(e):
+    return " ".join("".join(e.itertext()).split()) if e is not None else ""
+release = root.find(f"releases/release[@version='{version}']")
+ok = release is not None and len(text(release.find("description"))) > 40
+if not ok:
+    print(f"FAIL: release {version} has no description")
+description = text(root.find("description"))
+for feature in ("slider", "16777215", "background", "multiples of 16", "Ctrl+Shift+C",
+                "Ctrl+Shift+V", "Ctrl+Shift+P", "Ctrl+Shift+X", "preview menu", "contrast",
+                "portal", "--contrast", "screen reader"):
+    if feature not in description:
+        print(f"FAIL: the description does not tell of {feature}")
+        ok = False
+shots = root.findall("screenshots/screenshot/image")
+if len(shots) < 2:
+    print("FAIL: fewer than two screenshots")
+    ok = False
+for image in shots:
+    name = image.text.rsplit("/", 1)[-1]
+    with open(f"{here}/docs/{name}", "rb") as png:
+        width, height = struct.unpack(">II", png.read(24)[16:24])
+    if (str(width), str(height)) != (image.get("width"), image.get("height")):
+        print(f"FAIL: docs/{name} is {width}x{height}, not as the metainfo says")
+        ok = False
+sys.exit(0 if ok else 1)
+PY
+echo "ok: metainfo"
 
 report=$(desktop-file-validate "$here/packaging/$id.desktop" 2>&1) ||
     fail "desktop-file-validate: $report"
@@ -36,6 +73,16 @@ MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$scratch/man.txt" 2>"$scr
 for text in --help --version --foreground --color --background --print --contrast "EXIT STATUS" \
     "rgb-color-selection $version"; do
     grep -q -e "$text" "$scratch/man.txt" || fail "the man page does not show $text"
+done
+# The window's keys and menu, and the environment, read as running text (lines joined, words
+# hyphenated at a line's end put back together).
+running=$(tr '\n' ' ' <"$scratch/man.txt" | sed 's/‐ *//g' | tr -s ' ')
+for text in "KEYS AND MENU" Ctrl+Shift+C Ctrl+Shift+V Ctrl+Shift+P Ctrl+Shift+X Shift+F10 \
+    "Copy as" "Paste color" "Pick from screen" "Make readable (AA)" \
+    "A click, Enter or Space picks" "Esc or a right click cancels" ENVIRONMENT DISPLAY \
+    WAYLAND_DISPLAY org.freedesktop.portal.Screenshot \
+    "cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)"; do
+    grep -qF -e "$text" <<<"$running" || fail "the man page does not tell $text"
 done
 echo "ok: man page"
 

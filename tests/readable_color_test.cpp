@@ -131,6 +131,12 @@ void ReadableColorTest::knownAnswers_data() {
         << Rgb{0x90, 0x90, 0x90} << kMidGray << kAa << Rgb{23, 23, 23};
     QTest::newRow("a background darker than the text lightens towards white")
         << Rgb{0x66, 0x66, 0x66} << Rgb{0x20, 0x20, 0x20} << kAa << Rgb{135, 135, 135};
+    // The ends of the scale: only white itself (7.005:1) or black itself (7.011:1) reaches,
+    // the step before each falls short.
+    QTest::newRow("red on #595959 at AAA reaches white, the scale's last step")
+        << Rgb{255, 0, 0} << Rgb{0x59, 0x59, 0x59} << kAaa << kWhite;
+    QTest::newRow("gray on #959595 at AAA reaches black, the scale's first step")
+        << Rgb{0x77, 0x77, 0x77} << Rgb{0x95, 0x95, 0x95} << kAaa << kBlack;
 }
 
 void ReadableColorTest::knownAnswers() {

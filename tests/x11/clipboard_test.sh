@@ -41,6 +41,19 @@ await "Ctrl+Shift+C copies for another program" "#1A2B3C" clipboard
 check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
+# "Copy as" hsl(210, 40%, 17%), which read as text is #1A2B3D: the paste reads the color
+# data beside it first and gets the color back exactly. (The menu: the contrast heading, "Copy
+# #1A2B3C", "Copy as"; its submenu opens on 1A2B3C, then rgb(...), then hsl(...).)
+keys Menu
+wait_for "the Menu key opens the menu" yes menu_open
+keys Down Down Right Down Down Return
+wait_for "the menu closes" no menu_open
+await "Copy as hsl copies the hsl text" "hsl(210, 40%, 17%)" clipboard
+keys F8 # the white swatch
+wait_for "the white swatch sets white" "255 255 255" oval_color
+keys ctrl+shift+v
+await "the hsl copy pastes back exactly" "26 43 60" oval_color
+
 offer '#0a0b0c'
 keys ctrl+shift+v
 wait_for "#0a0b0c pasted" "10 11 12" oval_color

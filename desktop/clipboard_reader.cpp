@@ -1,0 +1,122 @@
+#include "desktop/clipboard_reader.h"
+
+#include "desktop/x11_clipboard_fetch.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <sys/eventfd.h>
+#include <thread>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace desktop {
+
+namespace {
+
+xcb_connection_t* QtConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Another program's clipboard on X11 is read off the GUI thread: Qt's own read waits for the
+// owner on the GUI thread, up to 5 s for each request.
+bool ReadsInBackground() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+} // namespace
+
+struct ClipboardReader::Worker {
+    int cancelFd = -1;
+    std::thread thread;
+
+    ~Worker() {
+        const std::uint64_t one = 1;
+        if (cancelFd >= 0) {
+            (void)!write(cancelFd, &one, sizeof one);
+        }
+        if (thread.joinable()) {
+            thread.join();
+        }
+        if (cancelFd >= 0) {
+            close(cancelFd);
+        }
+    }
+};
+
+ClipboardReader::ClipboardReader(QObject* parent) : QObject(parent) {
+    connect(this, &ClipboardReader::fetched, this, &ClipboardReader::deliver, Qt::QueuedConnection);
+}
+
+ClipboardReader::~ClipboardReader() = default;
+
+QString ClipboardReader::NoAnswerReason() {
+    return QStringLiteral("The program holding the clipboard did not answer");
+}
+
+void ClipboardReader::cancel() {
+    worker_.reset();
+    ++last_;
+}
+
+void ClipboardReader::read() {
+    cancel();
+    const quint64 id = last_;
+    if (!ReadsInBackground()) {
+        emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
+        return;
+    }
+    worker_ = std::make_unique<Worker>();
+    worker_->cancelFd = eventfd(0, EFD_CLOEXEC);
+    const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+    worker_->thread = std::thread([this, id, deadline, cancelFd = worker_->cancelFd] {
+        const X11ClipboardFetch fetch = FetchX11Clipboard(QByteArray(), deadline, cancelFd);
+        switch (fetch.outcome) {
+        case X11ClipboardFetch::Outcome::Cancelled:
+            return;
+        case X11ClipboardFetch::Outcome::NoAnswer:
+            emit fetched(id, Refusal(NoAnswerReason()));
+            return;
+        case X11ClipboardFetch::Outcome::NoOwner:
+            emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));
+            return;
+        case X11ClipboardFetch::Outcome::Read:
+            emit fetched(id, fetch.reading);
+            return;
+        }
+    });
+}
+
+void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
+    if (read != last_) {
+        return; // a newer read replaced it
+    }
+    worker_.reset();
+    emit finished(reading);
+}
+
+bool ClipboardReader::hasOwner() const {
+    if (!ReadsInBackground()) {
+        return true; // read at once: what it finds tells
+    }
+    xcb_connection_t* c = QtConnection();
+    if (c == nullptr) {
+        return false;
+    }
+    if (clipboardAtom_ == XCB_NONE) {
+        const char name[] = "CLIPBOARD";
+        auto* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        clipboardAtom_ = atom != nullptr ? atom->atom : XCB_NONE;
+        std::free(atom);
+    }
+    auto* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboardAtom_), nullptr);
+    const bool owned = owner != nullptr && owner->owner != XCB_NONE;
+    std::free(owner);
+    return owned;
+}
+
+} // namespace desktop

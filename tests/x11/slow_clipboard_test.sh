@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real window stays responsive while another program is slow to hand over the clipboard:
+# owners that hang or die, with or without answering TARGETS, a 10 MB text sent by INCR, an
+# owner that dies mid-transfer. For each, a click on the white swatch during the paste is
+# drawn within 100 ms (read through X damage; the deadline is generous for a repaint that
+# takes a few milliseconds, and what is checked is that the window never waits for the owner),
+# the paste changes nothing and its notice shows. The preview menu opens within 100 ms with a
+# hung owner, and a 3-byte color text sent by INCR is pasted.
+# Arguments: the program, the x11-grab tool, clipboard-owner and click-repaint.
+set -euo pipefail
+program=$1
+grab=$2
+owner=$3
+clicker=$4
+here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/tools/window-shot.sh"
+source "$here/tests/x11/checks.sh"
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
+owner_pid=
+scratch=$(mktemp -d)
+cleanup() {
+    stop_program
+    [ -z "$owner_pid" ] || kill "$owner_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Logical pixels at scale 1: the oval, the white and black swatches, under the preview.
+oval_color() {
+    "$grab" "$scratch/shot.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 339,118 |
+        awk '{print $2, $3, $4}'
+}
+notice_shown() {
+    local c
+    c=$("$grab" "$scratch/shot.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 229,185 |
+        awk '{print $2, $3, $4}')
+    [ "$c" != "255 240 223" ]
+}
+# Waits up to 5 s (the read gives up after 2 s) for the notice.
+wait_notice() {
+    for _ in $(seq 50); do
+        notice_shown && { echo shown; return; }
+        sleep 0.1
+    done
+    echo none
+}
+# Another program takes the clipboard and behaves as MODE says.
+own() { # mode [text]
+    [ -z "$owner_pid" ] || kill "$owner_pid" 2>/dev/null || true
+    "$owner" "$@" >"$scratch/owner" &
+    owner_pid=$!
+    for _ in $(seq 100); do
+        grep -q owned "$scratch/owner" && return
+        sleep 0.05
+    done
+    echo "clipboard-owner $1 did not take the clipboard" >&2
+    exit 1
+}
+
+start_program "$program"
+white_x=$((WIN_X + 600))
+black_x=$((WIN_X + 78))
+swatch_y=$((WIN_Y + 326))
+xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
+sleep 0.3
+
+for mode in stall-targets stall-silent dead-targets dead-silent incr-big incr-dies; do
+    xdotool mousemove --sync "$black_x" "$swatch_y" click 1
+    own "$mode" '#123456'
+    # Away from the preview, so that leaving it hides no notice.
+    xdotool mousemove --sync "$((WIN_X + 5))" "$((WIN_Y + 5))"
+    xdotool key --clearmodifiers ctrl+shift+v
+    if [ "$mode" = incr-big ]; then
+        # Refused at the first chunk: the notice is there before any click, which takes it away.
+        check "$mode: the notice shows" shown "$(wait_notice)"
+    fi
+    ms=$("$clicker" "$white_x" "$swatch_y" 1 "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" || true)
+    fast=$(awk -v ms="$ms" 'BEGIN { print (ms != "none" && ms < 100) ? "yes" : "no" }')
+    check "$mode: a click during the read is drawn within 100 ms ($ms ms)" yes "$fast"
+    xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
+    [ "$mode" = incr-big ] || check "$mode: the notice shows" shown "$(wait_notice)"
+    check "$mode: the paste changes nothing" "255 255 255" "$(oval_color)"
+done
+
+own incr red
+keys ctrl+shift+v
+check "a 3-byte color text sent by INCR is pasted" "255 0 0" "$(oval_color)"
+
+own stall-targets '#123456'
+ms=$("$clicker" "$((WIN_X + 339))" "$((WIN_Y + 48))" 3 --new-window || true)
+fast=$(awk -v ms="$ms" 'BEGIN { print (ms != "none" && ms < 100) ? "yes" : "no" }')
+check "with a hung owner the menu is drawn within 100 ms ($ms ms)" yes "$fast"
+keys Escape
+kill -0 "$PROGRAM_PID"
+[ "$failures" -eq 0 ]
