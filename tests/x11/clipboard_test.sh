@@ -42,11 +42,11 @@ check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
 # "Copy as" hsl(210, 40%, 17%), which read as text is #1A2B3D: the paste reads the color
-# data beside it first and gets the color back exactly. (The menu: the contrast heading, "Copy
+# data beside it first and gets the color back exactly. (The menu: the contrast line, "Copy
 # #1A2B3C", "Copy as"; its submenu opens on 1A2B3C, then rgb(...), then hsl(...).)
 keys Menu
 wait_for "the Menu key opens the menu" yes menu_open
-keys Down Down Right Down Down Return
+keys Down Down Down Right Down Down Return
 wait_for "the menu closes" no menu_open
 await "Copy as hsl copies the hsl text" "hsl(210, 40%, 17%)" clipboard
 keys F8 # the white swatch
