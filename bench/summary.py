@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the summary of one ./bench/run from the files it left in RESULTS_DIR.
 
-cascade.json (Google Benchmark); startup-session.json, startup-a11y.json, startup-peers.json
+cascade.json and clipboard_paste.json (Google Benchmark); startup-session.json, startup-a11y.json, startup-peers.json
 and instructions.json (bench/startup.py); memory.txt (one "program KiB" line per /usr/bin/time
 run). Standard library only.
 """
@@ -202,11 +202,25 @@ def print_memory(path):
           f"{MEMORY_LIMIT_MIB:g} MiB")
 
 
+def print_clipboard_paste(path):
+    if not path.exists():
+        return
+    entry = load_cascades(path).get("BM_PasteFromAnotherProgram")
+    print("Ctrl+Shift+V to the applied color, another program (xclip) holding the X clipboard "
+          "(median of 5)")
+    if entry is None or "error" in entry:
+        print(f"  not measured: {entry['error'] if entry else 'no result'}")
+    else:
+        print(f"  {show_time(entry)}  {verdict(ms(entry) < FRAME_MS)} of a {FRAME_MS:g} ms frame")
+    print()
+
+
 def main():
     results = Path(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
     runs = load_cascades(results / "cascade.json")
     print_cascades(runs)
     print_pastes(runs)
+    print_clipboard_paste(results / "clipboard_paste.json")
     print_startup(results)
     print_instructions(results)
     print_peers(results)
