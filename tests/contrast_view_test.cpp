@@ -456,8 +456,7 @@ private slots:
         const QStringList before = testing::WindowState(*window_);
         Choose(OpenMenu(*window_), QStringLiteral("Make readable (AAA)"));
         QCOMPARE(testing::WindowState(*window_), before);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+        QCOMPARE(testing::ShownNotice(*window_),
                  QStringLiteral("No color of this hue and saturation reaches 7.00:1 against the "
                                 "other color as seen with deuteranopia"));
     }
