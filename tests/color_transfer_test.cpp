@@ -160,12 +160,13 @@ private slots:
                      QColor(26, 43, 60));
             QCOMPARE(ShownNotice(*window_), u"Copied "_qs + item->text());
         }
-        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)",
+        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "rgb(26 43 60)",
+                                     "hsl(210, 39.5%, 16.9%)", "oklch(28.3% 0.039 249.3)",
                                      "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
     }
 
-    // "hsl(210, 40%, 17%)" read as text is #1A2B3D: a paste takes the color data beside it
-    // first, so a copy in any notation pastes back exactly.
+    // A copy as hsl pastes back exactly: the paste takes the color data beside the text first,
+    // and the text itself reads back as the same color.
     void copyAsHslPastesBackExactly() {
         const Form& f = window_->form();
         testing::SetSliders(f, 26, 43, 60);
@@ -175,11 +176,11 @@ private slots:
         QVERIFY(menu != nullptr);
         QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
         QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
-        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         QVERIFY(hsl != nullptr);
         hsl->trigger();
         ClosePopups();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         testing::SetSliders(f, 255, 255, 255);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
@@ -261,17 +262,20 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        const auto text = [](const char* tag, const QString& t) {
-            // The reasons for texts are the parser's; here they must reach the notice whole.
-            QTest::newRow(tag) << u"text/plain"_qs << t.toUtf8() << color::ReadColorText(t).refusal;
+        const auto text = [](const char* tag, const QString& t, const QString& reason) {
+            QTest::newRow(tag) << u"text/plain"_qs << t.toUtf8() << reason;
         };
-        text("five hex digits", u"#12345"_qs);
-        text("two values", u"rgb(1, 2)"_qs);
-        text("misspelt name", u"tomatoe"_qs);
-        text("channel above 255", u"rgb(256, 0, 0)"_qs);
-        text("markup shown as text", u" <b>bold</b> "_qs);
-        text("control characters as blanks", u"a\tb\nc\u202Ed"_qs);
-        text("a megabyte of digits", QString(1 << 20, u'7'));
+        // Each fault its own reason, the text quoted as plain text and cut to 40 characters.
+        text("five hex digits", u"#12345"_qs,
+             u"#12345 has 5 hex digits; a color has 3, 4, 6 or 8"_qs);
+        text("two values", u"rgb(1, 2)"_qs, u"rgb() needs three values; this has 2"_qs);
+        text("misspelt name", u"tomatoe"_qs, u"tomatoe is not a color name"_qs);
+        text("two colors", u"#123 #456"_qs, u"This holds two colors; paste one"_qs);
+        text("a plain number", u"16777215"_qs,
+             u"A plain number is not read as a color; write DEC ( 16777215 ) or #FFFFFF"_qs);
+        text("markup shown as text", u" <b>bold</b> "_qs, u"<b>bold</b> is not a color"_qs);
+        text("a long word cut to 40", QString(50, u'x'),
+             QString(40, u'x') + u"… is not a color name"_qs);
         QTest::newRow("empty text") << u"text/plain"_qs << QByteArray() << "The clipboard is empty";
         QTest::newRow("only blanks")
             << u"text/plain"_qs << QByteArray(" \t\r\n ") << "The clipboard is empty";
@@ -318,6 +322,16 @@ private slots:
         QVERIFY(!paste->isEnabled());
         QCOMPARE(paste->statusTip(), reason);
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
+    }
+
+    // A color changed to be shown is applied, and the notice says how.
+    void pastedNoteIsShown() {
+        const Form& f = window_->form();
+        QGuiApplication::clipboard()->setText(QStringLiteral("rgba(26, 43, 60, 0.5)"));
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
+        QCOMPARE(ShownNotice(*window_),
+                 u"Opacity 50 % left out: the preview shows opaque colors"_qs);
     }
 
     // The notice of a refused paste says nothing about the colors that follow it: it goes

@@ -117,7 +117,10 @@ def main():
             ("nothing on the clipboard", None, None, "The clipboard is empty"),
             ("an image", b"\x89PNG\r\n\x1a\n", "image/png", "The clipboard holds no text"),
             ("only blanks", b" \t ", None, "The clipboard is empty"),
-            ("a misspelt name", b"tomatoe", None, "tomatoe is not a color"),
+            ("a misspelt name", b"tomatoe", None, "tomatoe is not a color name"),
+            ("two values", b"rgb(1, 2)", None, "rgb() needs three values; this has 2"),
+            ("five hex digits", b"#12345", None,
+             "#12345 has 5 hex digits; a color has 3, 4, 6 or 8"),
         ]
         for what, data, target, reason in refusals:
             if data is None:
