@@ -10,20 +10,30 @@
 
 namespace desktop {
 
+namespace {
+
+// The versions that can release a data device and a seat: a proxy destroyed without telling
+// the compositor still gets its events, and the offers those bring break the connection.
+constexpr std::uint32_t kDeviceRelease = 2;
+constexpr std::uint32_t kSeatRelease = 5;
+
+} // namespace
+
 // The events of the program's own registry, data device and offers.
 struct WaylandListeners {
     static WaylandClipboard* Of(void* data) { return static_cast<WaylandClipboard*>(data); }
 
     static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                       std::uint32_t) {
+                       std::uint32_t version) {
         WaylandClipboard* c = Of(data);
         if (std::strcmp(interface, wl_seat_interface.name) == 0 && c->seat_ == nullptr) {
-            c->seat_ =
-                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+            c->seatVersion_ = std::min<std::uint32_t>(version, kSeatRelease);
+            c->seat_ = static_cast<wl_seat*>(
+                wl_registry_bind(registry, name, &wl_seat_interface, c->seatVersion_));
         } else if (std::strcmp(interface, wl_data_device_manager_interface.name) == 0 &&
-                   c->manager_ == nullptr) {
-            c->manager_ = static_cast<wl_data_device_manager*>(
-                wl_registry_bind(registry, name, &wl_data_device_manager_interface, 1));
+                   c->manager_ == nullptr && version >= kDeviceRelease) {
+            c->manager_ = static_cast<wl_data_device_manager*>(wl_registry_bind(
+                registry, name, &wl_data_device_manager_interface, kDeviceRelease));
         }
     }
     static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -84,17 +94,25 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::Open() {
 
 WaylandClipboard::~WaylandClipboard() {
     keepOnly(nullptr);
-    for (wl_proxy* p :
-         {reinterpret_cast<wl_proxy*>(device_), reinterpret_cast<wl_proxy*>(manager_),
-          reinterpret_cast<wl_proxy*>(seat_), reinterpret_cast<wl_proxy*>(registry_)}) {
-        if (p != nullptr) {
-            wl_proxy_destroy(p);
-        }
+    if (device_ != nullptr) {
+        wl_data_device_release(device_);
+    }
+    if (manager_ != nullptr) {
+        wl_data_device_manager_destroy(manager_);
+    }
+    if (seat_ != nullptr && seatVersion_ >= kSeatRelease) {
+        wl_seat_release(seat_);
+    } else if (seat_ != nullptr) {
+        wl_seat_destroy(seat_);
+    }
+    if (registry_ != nullptr) {
+        wl_registry_destroy(registry_);
     }
     if (wrapper_ != nullptr) {
         wl_proxy_wrapper_destroy(wrapper_);
     }
     if (queue_ != nullptr) {
+        wl_display_flush(display_);
         wl_event_queue_destroy(queue_);
     }
 }

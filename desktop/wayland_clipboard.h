@@ -5,6 +5,7 @@
 
 #include "desktop/clipboard_fetch.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ private:
     wl_proxy* wrapper_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
+    std::uint32_t seatVersion_ = 0;
     wl_data_device_manager* manager_ = nullptr;
     wl_data_device* device_ = nullptr;
     // Offers announced and the formats of each; selection_ is the clipboard's.
