@@ -5,7 +5,7 @@
 # drawn within 100 ms (read through X damage; the deadline is generous for a repaint that
 # takes a few milliseconds, and what is checked is that the window never waits for the owner),
 # the paste changes nothing and its notice shows. The preview menu opens within 100 ms with a
-# hung owner, and a 3-byte color text sent by INCR is pasted.
+# hung owner, a 3-byte color text sent by INCR is pasted, and Quit during a read ends at once.
 # Arguments: the program, the x11-grab tool, clipboard-owner and click-repaint.
 set -euo pipefail
 program=$1
@@ -91,5 +91,14 @@ ms=$("$clicker" "$((WIN_X + 339))" "$((WIN_Y + 48))" 3 --new-window || true)
 fast=$(awk -v ms="$ms" 'BEGIN { print (ms != "none" && ms < 100) ? "yes" : "no" }')
 check "with a hung owner the menu is drawn within 100 ms ($ms ms)" yes "$fast"
 keys Escape
-kill -0 "$PROGRAM_PID"
+
+# Closing the window ends a pending read: the program ends well before the read would.
+xdotool key --clearmodifiers ctrl+shift+v
+xdotool key --clearmodifiers Escape
+ended=no
+for _ in $(seq 10); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { ended=yes; break; }
+    sleep 0.1
+done
+check "Quit during a pending read ends the program within 1 s" yes "$ended"
 [ "$failures" -eq 0 ]
