@@ -1,8 +1,10 @@
 #include "app/contrast_view.h"
 
 #include "app/contrast_readout.h"
+#include "app/shown_vision.h"
 #include "color/contrast.h"
 #include "color/rgb.h"
+#include "color/vision_simulation.h"
 #include "editor/chosen_colors.h"
 #include "form/qt_color.h"
 
@@ -12,12 +14,13 @@
 namespace app {
 
 ContrastView::ContrastView(QWidget* window, const form::Form& form,
-                           const editor::TargetState& state)
-    : QObject(window), window_(window), form_(form), state_(state),
+                           const editor::TargetState& state, const ShownVision& vision)
+    : QObject(window), window_(window), form_(form), state_(state), vision_(vision),
       readout_(new ContrastReadout(window, form.shpBG, form.shpFG)) {
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
         connect(shape, &form::ShapeControl::fillColorChanged, this, &ContrastView::refresh);
     }
+    connect(&vision, &ShownVision::changed, this, &ContrastView::refresh);
     window->installEventFilter(this);
     refresh();
 }
@@ -25,6 +28,32 @@ ContrastView::ContrastView(QWidget* window, const form::Form& form,
 double ContrastView::ratio() const {
     const editor::ChosenPair chosen = editor::ChosenColors(form_, state_);
     return color::ContrastRatio(chosen.foreground, chosen.background);
+}
+
+double ContrastView::seenRatio() const {
+    const editor::ChosenPair chosen = editor::ChosenColors(form_, state_);
+    const color::Vision v = vision_.vision();
+    return color::ContrastRatio(color::SeenWith(v, chosen.foreground),
+                                color::SeenWith(v, chosen.background));
+}
+
+namespace {
+
+QString Heading(const ContrastView& view, color::Vision vision) {
+    if (vision == color::Vision::Typical) {
+        return color::ContrastHeading(view.ratio());
+    }
+    return color::ContrastHeading(view.seenRatio(), color::VisionName(vision), view.ratio());
+}
+
+} // namespace
+
+QString ContrastView::summary() const {
+    return color::ContrastSummary(Heading(*this, vision_.vision()), seenRatio());
+}
+
+QStringList ContrastView::lines() const {
+    return color::ContrastLines(Heading(*this, vision_.vision()), seenRatio());
 }
 
 bool ContrastView::readoutShown() const {
@@ -36,12 +65,13 @@ void ContrastView::showReadout(bool shown) {
 }
 
 void ContrastView::refresh() {
-    const double r = ratio();
-    const QString spoken = color::ContrastLines(r).join(QStringLiteral(". "));
-    form_.shpBG->setAccessibleDescription(spoken);
+    form_.shpBG->setAccessibleDescription(lines().join(QStringLiteral(". ")));
+    // Drawn in the foreground as the reader sees it, like the text above it; the marker beside
+    // it names the reader.
+    const color::Rgb foreground = editor::ChosenColors(form_, state_).foreground;
     readout_->setReadout(
-        color::ContrastSummary(r),
-        form::ToQColor(color::ColorValueOf(editor::ChosenColors(form_, state_).foreground)));
+        color::ContrastSummary(seenRatio()),
+        form::ToQColor(color::ColorValueOf(color::SeenWith(vision_.vision(), foreground))));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {
@@ -53,7 +83,7 @@ bool ContrastView::eventFilter(QObject* watched, QEvent* event) {
     if (!form_.shpBG->coversPoint(form_.shpBG->mapFrom(window_, help->pos()))) {
         return false;
     }
-    QToolTip::showText(help->globalPos(), color::ContrastLines(ratio()).join(u'\n'), form_.shpBG);
+    QToolTip::showText(help->globalPos(), lines().join(u'\n'), form_.shpBG);
     return true;
 }
 

@@ -11,13 +11,22 @@
 namespace app {
 
 class ContrastReadout;
+class ShownVision;
 
 class ContrastView : public QObject {
     Q_OBJECT
 public:
-    ContrastView(QWidget* window, const form::Form& form, const editor::TargetState& state);
+    ContrastView(QWidget* window, const form::Form& form, const editor::TargetState& state,
+                 const ShownVision& vision);
 
+    // The ratio of the pair as typical vision sees it, and as the reader the preview is shown
+    // for sees it.
     double ratio() const;
+    double seenRatio() const;
+    // "Contrast 4.48:1 — AA large only"; for a simulated reader the heading names the vision
+    // and the typical ratio.
+    QString summary() const;
+    QStringList lines() const;
 
     bool readoutShown() const;
     void showReadout(bool shown);
@@ -31,6 +40,7 @@ private:
     QWidget* window_;
     const form::Form& form_;
     const editor::TargetState& state_;
+    const ShownVision& vision_;
     ContrastReadout* readout_;
 };
 

@@ -6,6 +6,7 @@
 #include "desktop/clipboard_color.h"
 #include "editor/chosen_colors.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
 namespace app {
@@ -48,13 +49,36 @@ void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
 
 // The ratio and its verdict, as a heading of the menu.
 void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
-    QAction* line = menu.addAction(color::ContrastSummary(c.contrast.ratio()));
+    QAction* line = menu.addAction(c.contrast.summary());
     line->setEnabled(false);
     menu.addSeparator();
 }
 
+// Radio items choosing the reader the preview is drawn for.
+void AddVisionItems(QMenu& menu, const PreviewMenuContext& c) {
+    QMenu* seen = menu.addMenu(QStringLiteral("Show as seen with"));
+    seen->setObjectName(QStringLiteral("seenWithMenu"));
+    auto* group = new QActionGroup(seen);
+    const std::pair<const char*, color::Vision> visions[] = {
+        {"Typical color vision", color::Vision::Typical},
+        {"Protanopia (no red cones)", color::Vision::Protanopia},
+        {"Deuteranopia (no green cones)", color::Vision::Deuteranopia},
+        {"Tritanopia (no blue cones)", color::Vision::Tritanopia},
+        {"Achromatopsia (no color)", color::Vision::Achromatopsia}};
+    ShownVision& shown = c.vision;
+    for (const auto& [text, vision] : visions) {
+        QAction* item = seen->addAction(QString::fromLatin1(text));
+        item->setCheckable(true);
+        item->setChecked(vision == shown.vision());
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, item,
+                         [&shown, vision = vision] { shown.setVision(vision); });
+    }
+}
+
 void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
     menu.addSeparator();
+    AddVisionItems(menu, c);
     QAction* shown = menu.addAction(QStringLiteral("Show contrast on the preview"));
     shown->setCheckable(true);
     shown->setChecked(c.contrast.readoutShown());

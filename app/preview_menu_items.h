@@ -5,6 +5,7 @@
 
 #include "app/color_transfer.h"
 #include "app/contrast_view.h"
+#include "app/shown_vision.h"
 #include "app/window_actions.h"
 #include "form/form.h"
 
@@ -19,6 +20,7 @@ struct PreviewMenuContext {
     const WindowActions& actions;
     ColorTransfer& transfer;
     ContrastView& contrast;
+    ShownVision& vision;
     // Moves the color being edited to the nearest one reaching the ratio.
     std::function<void(double)> makeReadable;
 };

@@ -5,6 +5,7 @@
 #include "app/preview_menu_items.h"
 #include "app/preview_notice.h"
 #include "app/screen_pick.h"
+#include "app/shown_vision.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
 #include "color/readable_color.h"
@@ -21,13 +22,14 @@ namespace app {
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
                                const editor::TargetState& state)
     : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
-      transfer_(new ColorTransfer(form, *notice_)), actions_(AddWindowActions(window)),
-      contrast_(new ContrastView(window, form, state)) {
+      vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, *notice_)),
+      actions_(AddWindowActions(window)),
+      contrast_(new ContrastView(window, form, state, *vision_)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
-        FillPreviewMenu(
-            menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, [this](double t) {
-                                         makeReadable(t);
-                                     }});
+        FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, *vision_,
+                                                 [this](double t) {
+                                                     makeReadable(t);
+                                                 }});
     });
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
                      [this] { transfer_->copy(color::FormatHashHex); });
@@ -52,16 +54,21 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
 }
 
 void WindowCommands::makeReadable(double target) const {
+    const color::Vision vision = vision_->vision();
     const color::ReadableResult result = color::NearestReadable(
-        editor::EditedColor(form_), editor::OtherColor(form_, state_), target);
+        editor::EditedColor(form_), editor::OtherColor(form_, state_), target, vision);
     switch (result.outcome) {
     case color::ReadableOutcome::Changed:
         (void)editor::ApplyColor(form_, result.color);
         break;
     case color::ReadableOutcome::Unreachable:
-        notice_->show(QStringLiteral("No color of this hue and saturation reaches %1 "
-                                     "against the other color")
-                          .arg(color::RatioText(target)));
+        notice_->show(vision == color::Vision::Typical
+                          ? QStringLiteral("No color of this hue and saturation reaches %1 "
+                                           "against the other color")
+                                .arg(color::RatioText(target))
+                          : QStringLiteral("No color of this hue and saturation reaches %1 "
+                                           "against the other color as seen with %2")
+                                .arg(color::RatioText(target), color::VisionName(vision)));
         break;
     case color::ReadableOutcome::AlreadyPasses:
         break;

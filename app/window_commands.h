@@ -17,6 +17,7 @@ class ContrastView;
 class PreviewNotice;
 class PreviewMenu;
 class ScreenPick;
+class ShownVision;
 
 class WindowCommands {
 public:
@@ -30,6 +31,7 @@ private:
     const form::Form& form_;
     const editor::TargetState& state_;
     PreviewNotice* notice_;   // children of the window
+    ShownVision* vision_;     // a child of the window
     ColorTransfer* transfer_; // a child of the window
     WindowActions actions_;
     ContrastView* contrast_;

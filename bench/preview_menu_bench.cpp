@@ -4,9 +4,12 @@
 //   a run of digits of each length on the clipboard;
 // - a slider drag with the contrast of the pair: the drag's cascade and the repaint of the
 //   preview, with the readout on the preview hidden (as at start) and shown. The ratio is
-//   worked out on every change either way, for the tooltip and the accessible description.
+//   worked out on every change either way, for the tooltip and the accessible description;
+// - the same drag with the preview shown as typical vision or a simulation sees it.
 #include "app/color_window.h"
 #include "app/contrast_view.h"
+#include "app/shown_vision.h"
+#include "color/vision_simulation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +84,39 @@ void BM_DragWithContrast(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DragWithContrast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same drag step with the readout shown, the preview drawn as typical vision sees it or
+// through a simulation: two colors simulated per repaint of the oval, the rectangle and the
+// sample text, and the simulated pair's ratio for the readout and the description.
+void BM_DragSeenWith(benchmark::State& state) {
+    const auto vision = static_cast<color::Vision>(state.range(0));
+    app::ColorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    window.findChild<app::ContrastView*>()->showReadout(true);
+    window.findChild<app::ShownVision*>()->setVision(vision);
+    const form::Form& f = window.form();
+    const QRect preview = f.shpBG->geometry();
+    f.sldG->setSliderDown(true);
+    int v = 0;
+    for (auto _ : state) {
+        v = (v + 7) % 256;
+        f.sldG->setSliderPosition(v); // a Scroll, as the thumb moves
+        window.repaint(preview);
+    }
+    f.sldG->setSliderDown(false);
+    state.SetLabel(color::VisionName(vision).toStdString());
+}
+
+BENCHMARK(BM_DragSeenWith)
+    ->Arg(static_cast<int>(color::Vision::Typical))
+    ->Arg(static_cast<int>(color::Vision::Deuteranopia))
+    ->Arg(static_cast<int>(color::Vision::Achromatopsia))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

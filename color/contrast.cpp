@@ -1,7 +1,8 @@
 #include "color/contrast.h"
 
+#include "color/linear_light.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace color {
@@ -13,29 +14,6 @@ constexpr double kAaa = kAaaNormal;
 constexpr double kAaLarge = 3.0;
 constexpr double kAaaLarge = 4.5;
 constexpr double kMaxRatio = 21.0;
-
-// The sRGB transfer function undone, for each 8-bit channel value.
-const std::array<double, kChannelMax + 1>& LinearChannels() {
-    static const std::array<double, kChannelMax + 1> table = [] {
-        std::array<double, kChannelMax + 1> t{};
-        for (int v = 0; v <= kChannelMax; ++v) {
-            const double c = v / double(kChannelMax);
-            t[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table;
-}
-
-// Channels outside 0 to 255 break Rgb's contract; they are held to the range so that the
-// table is never read outside its bounds.
-double LinearChannel(int v) {
-    return LinearChannels()[static_cast<std::size_t>(std::clamp(v, 0, kChannelMax))];
-}
-
-double RelativeLuminance(Rgb c) {
-    return 0.2126 * LinearChannel(c.r) + 0.7152 * LinearChannel(c.g) + 0.0722 * LinearChannel(c.b);
-}
 
 QString Verdict(bool pass) {
     return pass ? QStringLiteral("pass") : QStringLiteral("fail");
@@ -81,7 +59,20 @@ QString RatioText(double ratio) {
         .arg(hundredths % 100, 2, 10, QChar(u'0'));
 }
 
+QString ContrastHeading(double ratio) {
+    return QStringLiteral("Contrast %1").arg(RatioText(ratio));
+}
+
+QString ContrastHeading(double seen, const QString& vision, double typical) {
+    return QStringLiteral("Contrast %1 as seen with %2 (typical vision: %3)")
+        .arg(RatioText(seen), vision, RatioText(typical));
+}
+
 QString ContrastSummary(double ratio) {
+    return ContrastSummary(ContrastHeading(ratio), ratio);
+}
+
+QString ContrastSummary(const QString& heading, double ratio) {
     const ContrastVerdict v = JudgeContrast(ratio);
     QString level;
     if (v.aaa) {
@@ -93,13 +84,16 @@ QString ContrastSummary(double ratio) {
     } else {
         level = QStringLiteral("fails AA and AAA");
     }
-    return QStringLiteral("Contrast %1 — %2").arg(RatioText(ratio), level);
+    return QStringLiteral("%1 — %2").arg(heading, level);
 }
 
 QStringList ContrastLines(double ratio) {
+    return ContrastLines(ContrastHeading(ratio), ratio);
+}
+
+QStringList ContrastLines(const QString& heading, double ratio) {
     const ContrastVerdict v = JudgeContrast(ratio);
-    return {QStringLiteral("Contrast %1").arg(RatioText(ratio)),
-            QStringLiteral("Normal text: %1").arg(LevelsText(v.aa, v.aaa)),
+    return {heading, QStringLiteral("Normal text: %1").arg(LevelsText(v.aa, v.aaa)),
             QStringLiteral("Large text: %1").arg(LevelsText(v.aaLarge, v.aaaLarge))};
 }
 

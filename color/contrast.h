@@ -31,12 +31,22 @@ ContrastVerdict JudgeContrast(double ratio);
 // at or above that threshold (4.4975 shows "4.49:1").
 QString RatioText(double ratio);
 
-// One short line, e.g. "Contrast 4.48:1 — AA large only".
+// "Contrast 4.48:1".
+QString ContrastHeading(double ratio);
+
+// For a reader shown through a simulation, the ratio that reader gets beside the one of typical
+// vision: "Contrast 2.10:1 as seen with deuteranopia (typical vision: 4.62:1)".
+QString ContrastHeading(double seen, const QString& vision, double typical);
+
+// One short line, e.g. "Contrast 4.48:1 — AA large only": the heading and the verdict on the
+// ratio.
 QString ContrastSummary(double ratio);
+QString ContrastSummary(const QString& heading, double ratio);
 
 // "Contrast 4.48:1", then a line for normal text and one for large text saying which of AA
 // and AAA pass, e.g. "Normal text: fails AA and AAA", "Large text: passes AA, fails AAA".
 QStringList ContrastLines(double ratio);
+QStringList ContrastLines(const QString& heading, double ratio);
 
 // The command line's line: "4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail".
 QString ContrastReport(double ratio);

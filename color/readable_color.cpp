@@ -30,11 +30,13 @@ Rgb AtLightness(Hsl hsl, int step) {
     return RgbOfHsl(hsl);
 }
 
-// The first step from `start` in `direction` (-1 or +1) whose color reaches the target.
-std::optional<Candidate> FirstPassing(Hsl hsl, int start, int direction, Rgb other, double target) {
+// The first step from `start` in `direction` (-1 or +1) whose color reaches the target against
+// `seenOther`, the other color as the reader sees it.
+std::optional<Candidate> FirstPassing(Hsl hsl, int start, int direction, Rgb seenOther,
+                                      double target, Vision vision) {
     for (int step = start + direction; step >= 0 && step <= kLightnessSteps; step += direction) {
         const Rgb color = AtLightness(hsl, step);
-        const double ratio = ContrastRatio(color, other);
+        const double ratio = ContrastRatio(SeenWith(vision, color), seenOther);
         if (ratio >= target) {
             return Candidate{std::abs(step - start), color, ratio};
         }
@@ -44,15 +46,17 @@ std::optional<Candidate> FirstPassing(Hsl hsl, int start, int direction, Rgb oth
 
 } // namespace
 
-ReadableResult NearestReadable(Rgb edited, Rgb other, double target) {
-    if (ContrastRatio(edited, other) >= target) {
+ReadableResult NearestReadable(Rgb edited, Rgb other, double target, Vision vision) {
+    const Rgb seenOther = SeenWith(vision, other);
+    if (ContrastRatio(SeenWith(vision, edited), seenOther) >= target) {
         return {ReadableOutcome::AlreadyPasses, edited};
     }
     const Hsl hsl = HslOf(edited);
     const int start =
         std::max({edited.r, edited.g, edited.b}) + std::min({edited.r, edited.g, edited.b});
-    const std::optional<Candidate> darker = FirstPassing(hsl, start, -1, other, target);
-    const std::optional<Candidate> lighter = FirstPassing(hsl, start, +1, other, target);
+    const std::optional<Candidate> darker = FirstPassing(hsl, start, -1, seenOther, target, vision);
+    const std::optional<Candidate> lighter =
+        FirstPassing(hsl, start, +1, seenOther, target, vision);
     if (!darker && !lighter) {
         return {ReadableOutcome::Unreachable, edited};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "color/rgb.h"
+#include "color/vision_simulation.h"
 
 namespace color {
 
@@ -18,6 +19,8 @@ struct ReadableResult {
 // smallest step that makes ContrastRatio(result, other) >= target for the 8-bit result; of
 // the two directions (darker, lighter) the one needing the smaller step wins. Unreachable
 // when neither black nor white reaches the target.
-ReadableResult NearestReadable(Rgb edited, Rgb other, double target);
+// With a vision other than Typical the ratio is the one of the pair as that reader sees it.
+ReadableResult NearestReadable(Rgb edited, Rgb other, double target,
+                               Vision vision = Vision::Typical);
 
 } // namespace color

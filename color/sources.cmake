@@ -17,6 +17,8 @@ set(RGB_COLOR_SOURCES
   integer_text.h
   leading_value.cpp
   leading_value.h
+  linear_light.cpp
+  linear_light.h
   notation_format.cpp
   notation_format.h
   notation_parse.cpp
@@ -31,4 +33,6 @@ set(RGB_COLOR_SOURCES
   strict_value.cpp
   strict_value.h
   summary_caption.cpp
-  summary_caption.h)
+  summary_caption.h
+  vision_simulation.cpp
+  vision_simulation.h)

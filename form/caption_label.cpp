@@ -3,6 +3,10 @@
 #include "form/qt_color.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <utility>
 
 namespace form {
 namespace {
@@ -52,6 +56,30 @@ void CaptionLabel::setForeColor(std::int32_t colorValue) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(colorValue));
     setPalette(p);
+}
+
+void CaptionLabel::setPaintFilter(PaintFilter filter) {
+    paintFilter_ = std::move(filter);
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (!paintFilter_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain text with no frame, margin or indent, in the filtered color.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    option.palette.setColor(foregroundRole(), ToQColor(paintFilter_(foreColor())));
+    const bool rightToLeft = text().isRightToLeft();
+    const Qt::Alignment align =
+        QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    const int flags = int(align) | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0) |
+                      (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
 }
 
 // Taking the press makes the release come here, whatever button it was.

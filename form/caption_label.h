@@ -2,6 +2,8 @@
 // feed pair starts a second line) and raises MouseUp for a release of any mouse button over it.
 #pragma once
 
+#include "form/paint_filter.h"
+
 #include <QLabel>
 #include <cstdint>
 
@@ -19,6 +21,9 @@ public:
     std::int32_t foreColor() const;
     void setForeColor(std::int32_t colorValue);
 
+    // The text is drawn in its color passed through filter; the fore color stays as it is.
+    void setPaintFilter(PaintFilter filter);
+
     // Does what a mouse-up does, with no button; for the keyboard and for assistive tools.
     void press() { emit mouseUp(Qt::NoButton, Qt::NoModifier, QPointF()); }
 
@@ -28,9 +33,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
+    PaintFilter paintFilter_;
 };
 
 // What a caption shows: CR LF pairs become line breaks and each line is cut where it could

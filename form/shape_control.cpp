@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 namespace form {
 namespace {
@@ -30,6 +31,11 @@ void ShapeControl::setFillColor(std::int32_t colorValue) {
         update();
         emit fillColorChanged();
     }
+}
+
+void ShapeControl::setPaintFilter(PaintFilter filter) {
+    paintFilter_ = std::move(filter);
+    update();
 }
 
 void ShapeControl::setLeftTwips(double left) {
@@ -82,15 +88,18 @@ void ShapeControl::place() {
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const auto drawn = [this](std::int32_t c) {
+        return ToQColor(paintFilter_ ? paintFilter_(c) : c);
+    };
     const int penWidth = border_ ? border_->widthPx : 0;
     if (border_) {
-        const QColor penColor =
-            border_->color ? ToQColor(*border_->color) : palette().color(QPalette::WindowText);
-        painter.setPen(QPen(penColor, penWidth));
+        const std::int32_t penColor =
+            border_->color ? *border_->color : ToColorValue(palette().color(QPalette::WindowText));
+        painter.setPen(QPen(drawn(penColor), penWidth));
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(ToQColor(fill_));
+    painter.setBrush(drawn(fill_));
     // The pen is centred on the outline, so keep its outer half inside the widget.
     const double inset = penWidth / 2.0;
     QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);

@@ -3,6 +3,7 @@
 // on it lands on whatever lies below.
 #pragma once
 
+#include "form/paint_filter.h"
 #include "form/window_description.h"
 
 #include <QWidget>
@@ -19,6 +20,9 @@ public:
 
     std::int32_t fillColor() const { return fill_; }
     void setFillColor(std::int32_t colorValue);
+
+    // The fill and the border are drawn through filter; the fill color stays as it is.
+    void setPaintFilter(PaintFilter filter);
 
     double leftTwips() const { return left_; }
     double topTwips() const { return top_; }
@@ -49,6 +53,7 @@ private:
     ShapeKind kind_;
     std::optional<BorderDescription> border_;
     std::int32_t fill_ = 0;
+    PaintFilter paintFilter_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "color/shown_text.h"
 #include "color/strict_value.h"
 #include "color/summary_caption.h"
+#include "color/vision_simulation.h"
 
 #include <QString>
 #include <QStringView>
@@ -173,20 +174,28 @@ void CheckParse(QStringView text) {
     }
 }
 
-void CheckContrast(Rgb a, Rgb b, double target) {
-    const double ratio = ContrastRatio(a, b);
-    Require(ratio >= 1 && ratio <= 21 && ContrastRatio(b, a) == ratio);
-    const ReadableResult readable = NearestReadable(a, b, target);
+// The ratio and the nearest readable color for a reader with that vision: the pair as the
+// reader sees it, channels in range, grays kept gray.
+void CheckContrast(Rgb a, Rgb b, double target, Vision vision) {
+    const Rgb seenA = SeenWith(vision, a), seenB = SeenWith(vision, b);
+    Require(IsChannel(seenA.r) && IsChannel(seenA.g) && IsChannel(seenA.b));
+    Require(SeenWith(vision, Rgb{a.g, a.g, a.g}) == (Rgb{a.g, a.g, a.g}));
+    const auto seenRatio = [vision, seenB](Rgb c) {
+        return ContrastRatio(SeenWith(vision, c), seenB);
+    };
+    const double ratio = ContrastRatio(seenA, seenB);
+    Require(ratio >= 1 && ratio <= 21 && ContrastRatio(seenB, seenA) == ratio);
+    const ReadableResult readable = NearestReadable(a, b, target, vision);
     switch (readable.outcome) {
     case ReadableOutcome::AlreadyPasses:
         Require(ratio >= target && readable.color == a);
         break;
     case ReadableOutcome::Changed:
-        Require(ratio < target && ContrastRatio(readable.color, b) >= target);
+        Require(ratio < target && seenRatio(readable.color) >= target);
         break;
     case ReadableOutcome::Unreachable:
-        Require(readable.color == a && ContrastRatio(Rgb{0, 0, 0}, b) < target &&
-                ContrastRatio(Rgb{255, 255, 255}, b) < target);
+        Require(readable.color == a && seenRatio(Rgb{0, 0, 0}) < target &&
+                seenRatio(Rgb{255, 255, 255}) < target);
         break;
     }
 }
@@ -241,7 +250,8 @@ void CheckNumbers(const Steering& steering) {
 
     const Rgb color{r, g, b};
     CheckFormats(color);
-    CheckContrast(color, RgbOf(n >> 8), steering.bytes[0] % 2 == 0 ? 4.5 : 7.0);
+    const auto vision = static_cast<Vision>((steering.bytes[0] / 2) % 5);
+    CheckContrast(color, RgbOf(n >> 8), steering.bytes[0] % 2 == 0 ? 4.5 : 7.0, vision);
 }
 
 } // namespace

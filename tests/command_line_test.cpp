@@ -333,6 +333,13 @@ void CommandLineTest::withoutDisplay_data() {
         << QStringList{} << QStringList{"DISPLAY=:987654"} << 2 << QString()
         << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
                           "display :987654)\n");
+    QTest::newRow("Qt's -display, not there: Qt's reason")
+        << QStringList{"-display", ":987654"} << QStringList{} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
+                          "display :987654)\n");
+    QTest::newRow("a Wayland session without a display: Qt's reason")
+        << QStringList{} << QStringList{"XDG_SESSION_TYPE=wayland"} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (");
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << version
                                << QString();
     QTest::newRow("--version beside -platform xcb") << QStringList{"-platform", "xcb", "--version"}

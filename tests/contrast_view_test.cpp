@@ -5,6 +5,7 @@
 #include "color/contrast.h"
 #include "color/integer_text.h"
 #include "color/readable_color.h"
+#include "color/vision_simulation.h"
 #include "tests/support/menus.h"
 #include "tests/support/slider_drag.h"
 #include "tests/support/window_fixture.h"
@@ -72,6 +73,18 @@ void Choose(QMenu* menu, const QString& text) {
     QVERIFY2(item != nullptr, qPrintable(text));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+// Shows the preview as seen with the vision of the menu item text, with the readout on.
+void ShowSeenWith(ColorWindow& w, const QString& text) {
+    QVERIFY(testing::ChooseInSubmenu(OpenMenu(w), QStringLiteral("Show as seen with"), text));
+    // The offscreen platform hands the focus to no window once a submenu closes; a desktop
+    // gives it back to the window.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (!w.findChild<ContrastReadout*>()->isVisible()) {
+        Choose(OpenMenu(w), QStringLiteral("Show contrast on the preview"));
+    }
 }
 
 // The window's state without the saved triple of the color being edited, which no switch
@@ -373,6 +386,55 @@ private slots:
         ClickOption(editBackground ? f.optFG : f.optBG);
         ClickOption(editBackground ? manual->form().optFG : manual->form().optBG);
         QCOMPARE(testing::WindowState(*window_), testing::WindowState(*manual));
+    }
+
+    // With a reader's vision shown, the tooltip, the description, the menu's first line and
+    // the readout give the ratio of the pair as that reader sees it, beside the typical one.
+    void ratioOfTheReaderShown() {
+        SetPair(*window_, Rgb{255, 0, 0}, Rgb{0, 255, 0}, false);
+        ShowSeenWith(*window_, QStringLiteral("Deuteranopia (no green cones)"));
+        const QStringList lines{
+            QStringLiteral("Contrast 2.19:1 as seen with deuteranopia (typical vision: 2.91:1)"),
+            QStringLiteral("Normal text: fails AA and AAA"),
+            QStringLiteral("Large text: fails AA and AAA")};
+        const QString summary = lines.first() + QStringLiteral(" — fails AA and AAA");
+        QCOMPARE(QTextDocumentFragment::fromPlainText(PreviewToolTip(*window_)).toPlainText(),
+                 lines.join(u'\n'));
+        QVERIFY2(Description(window_->form().shpBG).endsWith(lines.join(QStringLiteral(". "))),
+                 qPrintable(Description(window_->form().shpBG)));
+        QCOMPARE(OpenMenu(*window_)->actions().first()->text(), summary);
+        ClosePopups();
+        QCOMPARE(window_->findChild<ContrastReadout*>()->text(),
+                 QStringLiteral("Contrast 2.19:1 — fails AA and AAA"));
+    }
+
+    // Make readable moves the color being edited by the smallest lightness step after which
+    // the reader shown gets the ratio, or says that no lightness does.
+    void makeReadableForTheReaderShown() {
+        const Form& f = window_->form();
+        const Rgb red{255, 0, 0}, green{0, 255, 0};
+        SetPair(*window_, red, green, false);
+        ShowSeenWith(*window_, QStringLiteral("Deuteranopia (no green cones)"));
+        Choose(OpenMenu(*window_), QStringLiteral("Make readable (AA)"));
+        const color::ReadableResult expected =
+            color::NearestReadable(red, green, color::kAaNormal, color::Vision::Deuteranopia);
+        QCOMPARE(expected.outcome, color::ReadableOutcome::Changed);
+        QCOMPARE(ForegroundOf(f), expected.color);
+        // Not the color a reader with typical vision would be given.
+        QVERIFY(expected.color != color::NearestReadable(red, green, color::kAaNormal).color);
+
+        SetPair(*window_, red, Rgb{0x76, 0x76, 0x76}, false);
+        QCOMPARE(color::NearestReadable(red, Rgb{0x76, 0x76, 0x76}, color::kAaaNormal,
+                                        color::Vision::Deuteranopia)
+                     .outcome,
+                 color::ReadableOutcome::Unreachable);
+        const QStringList before = testing::WindowState(*window_);
+        Choose(OpenMenu(*window_), QStringLiteral("Make readable (AAA)"));
+        QCOMPARE(testing::WindowState(*window_), before);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+                 QStringLiteral("No color of this hue and saturation reaches 7.00:1 against the "
+                                "other color as seen with deuteranopia"));
     }
 
 private:

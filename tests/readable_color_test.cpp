@@ -3,6 +3,7 @@
 #include "color/contrast.h"
 #include "color/hsl.h"
 #include "color/readable_color.h"
+#include "color/vision_simulation.h"
 #include "tests/support/rgb_testing.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@
 using namespace color;
 
 Q_DECLARE_METATYPE(color::ReadableOutcome)
+Q_DECLARE_METATYPE(color::Vision)
 
 class ReadableColorTest : public QObject {
     Q_OBJECT
@@ -50,6 +52,21 @@ int StartStep(Rgb c) {
     return std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b});
 }
 
+// The ratio a reader with that vision gets.
+double SeenRatio(Vision vision, Rgb a, Rgb b) {
+    return ContrastRatio(SeenWith(vision, a), SeenWith(vision, b));
+}
+
+// The outcome a search along the whole scale must reach: black and white are the scale's ends.
+ReadableOutcome ExpectedOutcome(Vision vision, Rgb edited, Rgb other, double target) {
+    if (SeenRatio(vision, edited, other) >= target) {
+        return ReadableOutcome::AlreadyPasses;
+    }
+    return std::max(SeenRatio(vision, kBlack, other), SeenRatio(vision, kWhite, other)) >= target
+               ? ReadableOutcome::Changed
+               : ReadableOutcome::Unreachable;
+}
+
 } // namespace
 
 void ReadableColorTest::nearest_data() {
@@ -57,6 +74,7 @@ void ReadableColorTest::nearest_data() {
     QTest::addColumn<Rgb>("other");
     QTest::addColumn<double>("target");
     QTest::addColumn<ReadableOutcome>("outcome");
+    QTest::addColumn<Vision>("vision");
 
     const NamedColor starts[] = {
         {"gray #777777", {0x77, 0x77, 0x77}},      {"light gray #CCCCCC", {0xCC, 0xCC, 0xCC}},
@@ -72,14 +90,26 @@ void ReadableColorTest::nearest_data() {
     for (const auto& start : starts) {
         for (const auto& other : others) {
             for (const double target : {kAa, kAaa}) {
-                const double ratio = ContrastRatio(start.color, other.color);
-                const bool reachable = std::max(ContrastRatio(kBlack, other.color),
-                                                ContrastRatio(kWhite, other.color)) >= target;
-                const ReadableOutcome outcome = ratio >= target ? ReadableOutcome::AlreadyPasses
-                                                : reachable     ? ReadableOutcome::Changed
-                                                                : ReadableOutcome::Unreachable;
                 QTest::addRow("%s on %s, %s", start.name, other.name, target == kAa ? "AA" : "AAA")
-                    << start.color << other.color << target << outcome;
+                    << start.color << other.color << target
+                    << ExpectedOutcome(Vision::Typical, start.color, other.color, target)
+                    << Vision::Typical;
+            }
+        }
+    }
+    // Red on green as readers without red or green cones see it: both turn to near browns.
+    const NamedColor greens[] = {{"green #008000", {0, 0x80, 0}}, {"green #00FF00", {0, 255, 0}}};
+    const std::pair<const char*, Vision> visions[] = {{"protanopia", Vision::Protanopia},
+                                                      {"deuteranopia", Vision::Deuteranopia},
+                                                      {"tritanopia", Vision::Tritanopia},
+                                                      {"achromatopsia", Vision::Achromatopsia}};
+    for (const auto& [name, vision] : visions) {
+        for (const auto& green : greens) {
+            for (const double target : {kAa, kAaa}) {
+                const Rgb red{255, 0, 0};
+                QTest::addRow("red on %s, %s, %s", green.name, name, target == kAa ? "AA" : "AAA")
+                    << red << green.color << target
+                    << ExpectedOutcome(vision, red, green.color, target) << vision;
             }
         }
     }
@@ -90,14 +120,15 @@ void ReadableColorTest::nearest() {
     QFETCH(Rgb, other);
     QFETCH(double, target);
     QFETCH(ReadableOutcome, outcome);
+    QFETCH(Vision, vision);
 
-    const ReadableResult result = NearestReadable(edited, other, target);
+    const ReadableResult result = NearestReadable(edited, other, target, vision);
     QCOMPARE(result.outcome, outcome);
     if (outcome != ReadableOutcome::Changed) {
         QCOMPARE(result.color, edited);
         return;
     }
-    QVERIFY(ContrastRatio(result.color, other) >= target);
+    QVERIFY(SeenRatio(vision, result.color, other) >= target);
     // The result lies on the scale, and every color of the scale nearer to the start fails.
     const int start = StartStep(edited);
     int distance = -1;
@@ -111,7 +142,7 @@ void ReadableColorTest::nearest() {
     for (int k = std::max(0, start - distance + 1); k <= std::min(kSteps, start + distance - 1);
          ++k) {
         const Rgb nearer = OnScale(edited, k);
-        if (ContrastRatio(nearer, other) >= target) {
+        if (SeenRatio(vision, nearer, other) >= target) {
             QFAIL(toString(nearer));
         }
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
@@ -16,6 +17,24 @@ QAction* MenuItem(const QMenu* menu, const QString& text) {
         }
     }
     return nullptr;
+}
+
+bool ChooseInSubmenu(QMenu* menu, const QString& submenu, const QString& text) {
+    QAction* opener = menu != nullptr ? MenuItem(menu, submenu) : nullptr;
+    if (opener == nullptr || opener->menu() == nullptr) {
+        return false;
+    }
+    QMenu* sub = opener->menu();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(opener).center());
+    if (!QTest::qWaitFor([sub] { return sub->isVisible(); })) {
+        return false;
+    }
+    QAction* item = MenuItem(sub, text);
+    if (item == nullptr) {
+        return false;
+    }
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(item).center());
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
 }
 
 void ClosePopups() {

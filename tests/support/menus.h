@@ -14,6 +14,11 @@ namespace testing {
 // The item of menu whose text is text, or nullptr.
 QAction* MenuItem(const QMenu* menu, const QString& text);
 
+// Chooses the item text of the submenu named submenu of the open menu as the user does: a
+// click opens the submenu, a click on the item runs it and closes every menu. False when
+// either is missing or the menus did not close.
+[[nodiscard]] bool ChooseInSubmenu(QMenu* menu, const QString& submenu, const QString& text);
+
 // Closes every open popup, the innermost first.
 void ClosePopups();
 

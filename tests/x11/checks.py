@@ -4,6 +4,7 @@ state with a deadline instead of sleeping; and the windows a program shows besid
 import os
 import re
 import subprocess
+import tempfile
 import time
 
 failures = []
@@ -79,3 +80,26 @@ def holds(what, expected, probe, timeout=DEADLINE):
             failures.append(what)
             return
     print(f"ok: {what}")
+
+
+def window_place(title="RGB Color selection"):
+    """The window's place and size on the screen, (x, y, width, height), once it shows."""
+    geometry = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
+                               "getwindowgeometry", "--shell"], check=True,
+                              capture_output=True, text=True, timeout=DEADLINE).stdout
+    place = dict(line.split("=", 1) for line in geometry.split())
+    return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
+
+
+def grab_pixels(tool, place, areas):
+    """The colors the x11-grab tool reads in the window at place: areas are "x,y" points or
+    "x,y,w,h" rectangles relative to it; gives {(x, y): (r, g, b)}."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+        out = subprocess.run([tool, shot.name, *map(str, place), *areas], check=True,
+                             capture_output=True, text=True).stdout
+    colors = {}
+    for line in out.splitlines():
+        xy, r, g, b = line.split()
+        x, y = xy.split(",")
+        colors[(int(x), int(y))] = (int(r), int(g), int(b))
+    return colors

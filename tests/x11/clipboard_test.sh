@@ -12,13 +12,23 @@ source "$here/tools/window-shot.sh"
 source "$here/tests/x11/checks.sh"
 source "$here/tests/x11/clipboard_offers.sh"
 [ -n "${DISPLAY:-}" ] || { echo "skipped: no X server (DISPLAY is not set)"; exit 77; }
+other=
 cleanup() {
     stop_program
+    [ -z "$other" ] || kill "$other" 2>/dev/null || true
     withdraw_offers
 }
 trap cleanup EXIT
 
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
+# "Copy as" hsl(...) from the preview menu, the focus on Quit. (The menu: the contrast heading,
+# "Copy #...", "Copy as"; its submenu opens on the hex digits, then rgb(...), then hsl(...).)
+copy_as_hsl() {
+    keys Menu
+    wait_for "the Menu key opens the menu" yes menu_open
+    keys Down Down Right Down Down Return
+    wait_for "the menu closes" no menu_open
+}
 # The oval's centre, in the window's logical pixels at scale 1.
 oval_color() { point_color 339,118; }
 
@@ -42,12 +52,8 @@ check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
 # "Copy as" hsl(210, 40%, 17%), which read as text is #1A2B3D: the paste reads the color
-# data beside it first and gets the color back exactly. (The menu: the contrast heading, "Copy
-# #1A2B3C", "Copy as"; its submenu opens on 1A2B3C, then rgb(...), then hsl(...).)
-keys Menu
-wait_for "the Menu key opens the menu" yes menu_open
-keys Down Down Right Down Down Return
-wait_for "the menu closes" no menu_open
+# data beside it first and gets the color back exactly.
+copy_as_hsl
 await "Copy as hsl copies the hsl text" "hsl(210, 40%, 17%)" clipboard
 keys F8 # the white swatch
 wait_for "the white swatch sets white" "255 255 255" oval_color
@@ -87,5 +93,26 @@ await "the Menu key's menu pastes" "255 99 71" oval_color
 # No second menu is left open: Esc now reaches Quit.
 keys Escape
 await "with the menu closed Esc quits" no alive
+
+# The same through X from another program: a second window copies hsl(210, 40%, 17%) with its
+# color data, and the paste in the first reads that program's color data before its text.
+start_program "$program"
+mine=$PROGRAM_PID
+wid=$(xdotool search --all --pid "$mine" --name "^$WINDOW_TITLE\$" | head -1)
+window_painted
+QT_QPA_PLATFORM=xcb "$program" --foreground '#1A2B3C' >/dev/null 2>&1 &
+other=$!
+other_wid=$(xdotool search --all --sync --onlyvisible --pid "$other" --name "^$WINDOW_TITLE\$" | head -1)
+# Out of the way of the first window, which then draws itself again where it was covered.
+xdotool windowmove --sync "$other_wid" 0 0
+PROGRAM_PID=$other
+xdotool windowfocus --sync "$other_wid"
+copy_as_hsl
+PROGRAM_PID=$mine
+await "the other program copies the hsl text" "hsl(210, 40%, 17%)" clipboard
+xdotool windowfocus --sync "$wid"
+wait_for "the first window uncovered" "0 0 0" oval_color
+keys ctrl+shift+v
+await "another program's hsl copy pastes back exactly" "26 43 60" oval_color
 
 [ "$failures" -eq 0 ]

@@ -8,38 +8,20 @@ Arguments: the program and the x11-grab tool.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-from checks import check, failures
+from checks import check, failures, grab_pixels, window_place
 
-TITLE = "RGB Color selection"
 BACK = (255, 240, 223)
 # Logical pixels: the sliders' left edge, width and tops, their height and the thumb's length.
 LEFT, WIDTH, TOPS, HEIGHT, THUMB = 66, 547, (200, 240, 280), 32, 15
 DEADLINE = 10.0
 
 
-def window_place():
-    geometry = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE,
-                               "getwindowgeometry", "--shell"], check=True,
-                              capture_output=True, text=True, timeout=DEADLINE).stdout
-    place = dict(line.split("=", 1) for line in geometry.split())
-    return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
-
-
 def grab(tool, place, scale):
     """The device pixels of the three sliders, as {(x, y): (r, g, b)} in window coordinates."""
     area = f"{LEFT * scale},{TOPS[0] * scale},{WIDTH * scale},{(TOPS[2] + HEIGHT - TOPS[0]) * scale}"
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        out = subprocess.run([tool, shot.name, *map(str, place), area], check=True,
-                             capture_output=True, text=True).stdout
-    pixels = {}
-    for line in out.splitlines():
-        xy, r, g, b = line.split()
-        x, y = xy.split(",")
-        pixels[(int(x), int(y))] = (int(r), int(g), int(b))
-    return pixels
+    return grab_pixels(tool, place, [area])
 
 
 def groove_rows(pixels, top, scale, column):

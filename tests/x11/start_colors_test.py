@@ -10,11 +10,10 @@ own when no session is there (atspi_client).
 """
 import subprocess
 import sys
-import tempfile
 
 from atspi_client import (TITLE, check, failures, find, open_window, settle, stop,
                           text_of)
-from checks import poll
+from checks import grab_pixels, poll, window_place
 import pyatspi  # after atspi_client, which sets up the buses
 
 FOREGROUND = (26, 43, 60)  # given as rgb(26 43 60)
@@ -38,25 +37,9 @@ def expected_channels(c):
     return c, tuple(str(v) for v in c), tuple(f"{v:X}" for v in c)
 
 
-def window_place():
-    geometry = subprocess.run(["xdotool", "search", "--name", TITLE, "getwindowgeometry",
-                               "--shell"], check=True, capture_output=True, text=True).stdout
-    place = dict(line.split("=", 1) for line in geometry.split())
-    return int(place["X"]), int(place["Y"]), int(place["WIDTH"]), int(place["HEIGHT"])
-
-
 def pixels(grab, place, points):
     """The colors at window-relative points, as {(x, y): (r, g, b)}."""
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        out = subprocess.run([grab, shot.name, *map(str, place)] +
-                             [f"{x},{y}" for x, y in points],
-                             check=True, capture_output=True, text=True).stdout
-    colors = {}
-    for line in out.splitlines():
-        xy, r, g, b = line.split()
-        x, y = xy.split(",")
-        colors[(int(x), int(y))] = (int(r), int(g), int(b))
-    return colors
+    return grab_pixels(grab, place, [f"{x},{y}" for x, y in points])
 
 
 def main():
