@@ -1,7 +1,8 @@
 // Reading another program's clipboard on native Wayland (wl-copy in the foreground as the
 // owner): a color, an owner stopped with SIGSTOP that never writes (the read starts at once
 // and gives up after its time limit), and 10 MB refused without being read. Runs only inside
-// a Wayland session (WAYLAND_DISPLAY); elsewhere every test is skipped.
+// a Wayland session (WAYLAND_DISPLAY; ctest runs it in tests/wayland/desktop.sh); elsewhere
+// every test is skipped.
 #include "desktop/clipboard_color.h"
 #include "desktop/clipboard_reader.h"
 
