@@ -60,7 +60,7 @@ ClipboardFetch ReadClipboardPipes(const std::vector<ClipboardPipe>& pipes,
                 done = fetch.reading.color || pipe.format != kColorFormat;
                 break;
             case PipeEnd::TooLong:
-                fetch.reading = {std::nullopt, TooLongReason()};
+                fetch.reading = Refusal(TooLongReason());
                 done = true;
                 break;
             case PipeEnd::TimeUp:

@@ -101,7 +101,7 @@ void ClipboardReader::read() {
             case ClipboardFetch::Outcome::Cancelled:
                 return;
             case ClipboardFetch::Outcome::NoAnswer:
-                emit fetched(id, {std::nullopt, NoAnswerReason()});
+                emit fetched(id, Refusal(NoAnswerReason()));
                 return;
             case ClipboardFetch::Outcome::NoOwner:
                 emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));

@@ -294,7 +294,7 @@ ClipboardFetch Session::fetch() {
         case Transfer::Status::Stopped:
             return stopped();
         case Transfer::Status::TooLong:
-            return {ClipboardFetch::Outcome::Read, {std::nullopt, TooLongReason()}};
+            return {ClipboardFetch::Outcome::Read, Refusal(TooLongReason())};
         case Transfer::Status::Refused:
             continue;
         case Transfer::Status::Data:
@@ -306,7 +306,8 @@ ClipboardFetch Session::fetch() {
             return {ClipboardFetch::Outcome::Read, reading};
         }
     }
-    return {ClipboardFetch::Outcome::Read, ReadColor(static_cast<const QMimeData*>(nullptr))};
+    // The program answered, but with neither color data nor text (an image, say).
+    return {ClipboardFetch::Outcome::Read, Refusal(NoTextReason())};
 }
 
 } // namespace

@@ -47,7 +47,7 @@ def await_check(what, expected, probe, timeout=DEADLINE):
 
 def shown_windows(pid):
     """The kinds of the windows process pid shows besides its windows with a title: "menu",
-    "tooltip" (tooltips and notices, a line or two high) or "loupe" (150 pixels high or more)."""
+    "tooltip" (a line or two high) or "loupe" (150 pixels high or more)."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True).stdout.split()
     kinds = []
