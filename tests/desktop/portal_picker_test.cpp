@@ -319,15 +319,13 @@ private slots:
         } else {
             run.picker->abandon();
         }
-        // Given up before the PickColor call's reply came back, the pick closes the request
-        // once more where that reply says it is, here the same path: closed once or twice.
-        QTRY_VERIFY(!portal_->closed.isEmpty());
-        QStringList closed = portal_->closed;
-        closed.removeDuplicates();
-        QCOMPARE(closed, QStringList{portal_->requestPath});
+        QTRY_COMPARE(portal_->closed, QStringList{portal_->requestPath});
         portal_->respond();
         QTest::qWait(100);
         QCOMPARE(run.ends, 0);
+        // Also when the PickColor call's reply came only after the pick was given up: closed
+        // once, not again where that reply names the same request.
+        QCOMPARE(portal_->closed, QStringList{portal_->requestPath});
     }
 
     void noSessionBus() {
