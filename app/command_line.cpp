@@ -4,6 +4,7 @@
 #include "app/project.h"
 #include "color/contrast.h"
 #include "color/notation_parse.h"
+#include "color/notation_table.h"
 #include "color/shown_text.h"
 
 #include <QApplication>
@@ -20,6 +21,10 @@ const QString kColor = QStringLiteral("color");
 const QString kBackground = QStringLiteral("background");
 const QString kPrint = QStringLiteral("print");
 const QString kContrast = QStringLiteral("contrast");
+const QString kConvert = QStringLiteral("convert");
+const QString kTo = QStringLiteral("to");
+// What --convert writes when no --to is given.
+constexpr QStringView kDefaultNotation = u"hex";
 
 void Write(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -31,8 +36,8 @@ void Write(std::FILE* stream, const QString& text) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Choose a color by its red, green and blue channels and preview it as "
-                       "text on a background.\n\nA COLOR is #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
-                       "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name."));
+                       "text on a background.\n\nA COLOR is any of %1.")
+            .arg(color::NotationForms()));
     // Qt's own options are single-dash words (-platform, -style); read every option that way
     // so that an unknown one is named whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -51,6 +56,17 @@ void AddOptions(QCommandLineParser& parser) {
         kContrast, QStringLiteral("Open no window: print the contrast ratio of the two colors "
                                   "FOREGROUND BACKGROUND that follow and the WCAG levels it "
                                   "meets; exit 0 when normal text meets AA, 1 when not.")));
+    parser.addOption(QCommandLineOption(
+        kConvert,
+        QStringLiteral("Open no window: print COLOR as #RRGGBB, or in the notation --to names; "
+                       "a note (an opacity left out, a color brought into sRGB) goes to "
+                       "standard error. Exit 0, or 2 with the reason when it is no color."),
+        QStringLiteral("COLOR")));
+    parser.addOption(
+        QCommandLineOption(kTo,
+                           QStringLiteral("The notation --convert writes: %1 (default %2).")
+                               .arg(color::NotationNames(), kDefaultNotation),
+                           QStringLiteral("FORMAT")));
     parser.addPositionalArgument(QStringLiteral("FOREGROUND BACKGROUND"),
                                  QStringLiteral("The two colors --contrast compares."),
                                  QStringLiteral("[--contrast FOREGROUND BACKGROUND]"));
@@ -122,9 +138,9 @@ CommandLineRequest Refuse(const QString& message) {
 }
 
 QString NotAColor(const QString& where, const QString& text) {
-    return QStringLiteral("%1: '%2' is not a color; give #RGB, #RRGGBB, RRGGBB, rgb(r, g, b), "
-                          "hsl(h, s%, l%), RGB ( r, g, b ), DEC ( n ) or a CSS color name.")
-        .arg(where, color::ShownText(text));
+    return QStringLiteral("%1: '%2' is not a color (%3); give %4.")
+        .arg(where, color::ShownText(text), color::ReadColorText(text).refusal,
+             color::NotationForms());
 }
 
 // The color an option gives, checking every time it was given; the last one counts.
@@ -176,6 +192,34 @@ CommandLineRequest AnswerContrast(const QCommandLineParser& parser) {
     return EndWith(color::JudgeContrast(ratio).aa ? kExitSuccess : kExitContrastTooLow);
 }
 
+// --convert TEXT [--to FORMAT]: the color on standard output, a note or the refusal on
+// standard error.
+CommandLineRequest AnswerConvert(const QCommandLineParser& parser) {
+    for (const QString& name : {kForeground, kBackground, kPrint, kContrast}) {
+        if (parser.isSet(name)) {
+            return Refuse(QStringLiteral("--convert opens no window; it cannot be given with "
+                                         "--%1.")
+                              .arg(name));
+        }
+    }
+    const QString to = parser.isSet(kTo) ? parser.value(kTo) : kDefaultNotation.toString();
+    const color::Notation* notation = color::NotationNamed(to);
+    if (notation == nullptr) {
+        return Refuse(QStringLiteral("--to takes %1, not '%2'.")
+                          .arg(color::NotationNames(), color::ShownText(to)));
+    }
+    const color::ColorReading reading = color::ReadColorText(parser.value(kConvert));
+    if (!reading.color) {
+        Write(stderr, reading.refusal + u'\n');
+        return EndWith(kExitBadCommandLine);
+    }
+    if (!reading.note.isEmpty()) {
+        Write(stderr, reading.note + u'\n');
+    }
+    Write(stdout, notation->format(*reading.color) + u'\n');
+    return EndWith(kExitSuccess);
+}
+
 // Only Qt's own help lists Qt's options, and it needs an application object: one on the
 // platform that opens no display. It prints the help and ends the program with 0.
 CommandLineRequest ShowHelpAll(QCommandLineParser& parser, char* program) {
@@ -215,6 +259,12 @@ CommandLineRequest Answer(QCommandLineParser& parser, char* program) {
     // The commands that open no window answer here, before any application object exists.
     if (parser.isSet(kContrast)) {
         return AnswerContrast(parser);
+    }
+    if (parser.isSet(kConvert)) {
+        return AnswerConvert(parser);
+    }
+    if (parser.isSet(kTo)) {
+        return Refuse(QStringLiteral("--to is given only with --convert."));
     }
     const OptionColor foreground = ReadOptionColor(parser, kForeground);
     if (!foreground.refusal.isEmpty()) {

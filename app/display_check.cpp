@@ -72,7 +72,11 @@ std::optional<QString> NoDisplayReason(const PlatformChoice& choice) {
     const bool x11 = names.isEmpty() ? choice.sessionType != "wayland"
                                      : std::all_of(names.begin(), names.end(),
                                                    [](const QByteArray& n) { return n == "xcb"; });
-    if (x11 && choice.display.isEmpty() && choice.waylandDisplay.isEmpty()) {
+    // -display names the X display itself.
+    const bool displayNamed =
+        std::any_of(choice.arguments.begin(), choice.arguments.end(),
+                    [](std::string_view a) { return a == "-display" || a == "--display"; });
+    if (x11 && !displayNamed && choice.display.isEmpty() && choice.waylandDisplay.isEmpty()) {
         return QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset");
     }
     return std::nullopt;

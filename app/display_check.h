@@ -11,8 +11,8 @@
 namespace app {
 
 // The reason no display can be opened, known before Qt tries: Qt would open an X display
-// (nothing names another platform, no Wayland session) and neither DISPLAY nor WAYLAND_DISPLAY
-// is set. Nothing when a display may be there.
+// (nothing names another platform, no Wayland session), no -display names one, and neither
+// DISPLAY nor WAYLAND_DISPLAY is set. Nothing when a display may be there.
 std::optional<QString> NoDisplayReason(const PlatformChoice& choice);
 
 // Writes "rgb-color-selection: cannot open a display (REASON)" as one line on standard error.

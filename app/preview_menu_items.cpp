@@ -3,6 +3,7 @@
 #include "app/plain_tool_tip.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
+#include "color/notation_table.h"
 #include "desktop/clipboard_color.h"
 #include "editor/chosen_colors.h"
 
@@ -12,17 +13,17 @@
 namespace app {
 namespace {
 
-// The notations of "Copy as", each item showing the very text it copies.
-constexpr ColorFormat kCopyAsFormats[] = {color::FormatBareHex, color::FormatCssRgb,
-                                          color::FormatCssHsl, color::FormatWindowRgb,
-                                          color::FormatWindowDec};
-
 void AddCopyItems(QMenu& menu, const PreviewMenuContext& c) {
     const color::Rgb edited = editor::EditedColor(c.form);
     AddCommandItem(menu, QStringLiteral("Copy ") + color::FormatHashHex(edited), c.actions.copyHex);
     QMenu* copyAs = menu.addMenu(QStringLiteral("Copy as"));
     copyAs->setObjectName(QStringLiteral("copyAsMenu"));
-    for (const ColorFormat format : kCopyAsFormats) {
+    // The notations of "Copy as", each item showing the very text it copies.
+    for (const color::Notation& notation : color::Notations()) {
+        if (!notation.copyAs) {
+            continue;
+        }
+        const ColorFormat format = notation.format;
         QAction* item = copyAs->addAction(format(edited));
         const ColorTransfer& transfer = c.transfer;
         QObject::connect(item, &QAction::triggered, item,

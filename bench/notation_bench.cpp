@@ -1,11 +1,16 @@
 // What reading a pasted color costs: the refusal of long texts of digits, which must stay
-// linear in the length and far inside a frame per kilobyte, and the everyday notations.
+// linear in the length and far inside a frame per kilobyte, a text of each notation family, and
+// gamut mapping on its own.
+#include "color/color_spaces.h"
+#include "color/gamut_map.h"
 #include "color/notation_format.h"
 #include "color/notation_parse.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,14 +22,15 @@ QString DigitsText(Wrapping wrapping, qsizetype digits) {
     case Wrapping::Bare:
         return run;
     case Wrapping::InRgb:
-        return QStringLiteral("rgb(%1, 0, 0)").arg(run);
+        return QStringLiteral("rgb(%1, 0)").arg(run);
     case Wrapping::InDec:
         return QStringLiteral("DEC ( %1 )").arg(run);
     }
     return run;
 }
 
-// Refusing 1 KB to 1 MB of digits, bare or as a channel or color number far out of range.
+// Refusing 1 KB to 1 MB of digits: bare, as a channel of an rgb() one value short, or as a color
+// number far out of range.
 void BM_RefuseDigits(benchmark::State& state, Wrapping wrapping) {
     const QString text = DigitsText(wrapping, qsizetype(state.range(0)));
     if (color::ParseColor(text)) {
@@ -63,10 +69,54 @@ void BM_Parse(benchmark::State& state, const char* text) {
     }
 }
 BENCHMARK_CAPTURE(BM_Parse, hash, "#1A2B3C");
+BENCHMARK_CAPTURE(BM_Parse, hash_alpha, "#1A2B3C80");
+BENCHMARK_CAPTURE(BM_Parse, zero_x, "0x1A2B3C");
 BENCHMARK_CAPTURE(BM_Parse, rgb, "rgb(26, 43, 60)");
-BENCHMARK_CAPTURE(BM_Parse, hsl, "hsl(210, 40%, 17%)");
+BENCHMARK_CAPTURE(BM_Parse, rgb_spaces_alpha, "rgb(10.2% 43 6e1 / 50%)");
+BENCHMARK_CAPTURE(BM_Parse, hsl, "hsl(210, 39.5%, 16.9%)");
+BENCHMARK_CAPTURE(BM_Parse, hsl_units, "hsla(0.5833turn 39.5% 16.9% / 1)");
+BENCHMARK_CAPTURE(BM_Parse, hwb, "hwb(210 10.2% 76.5%)");
+BENCHMARK_CAPTURE(BM_Parse, lab, "lab(29.2345% 39.3825 20.0664)");
+BENCHMARK_CAPTURE(BM_Parse, lch, "lch(29.2345% 44.2 27)");
+BENCHMARK_CAPTURE(BM_Parse, oklab, "oklab(40.101% 0.1147 0.0453)");
+BENCHMARK_CAPTURE(BM_Parse, oklch, "oklch(40.101% 0.12332 21.555)");
+BENCHMARK_CAPTURE(BM_Parse, color_display_p3, "color(display-p3 0.5 0.3 0.2)");
+BENCHMARK_CAPTURE(BM_Parse, color_prophoto, "color(prophoto-rgb 0.36589 0.41717 0.31333)");
 BENCHMARK_CAPTURE(BM_Parse, caption, "RGB ( 26, 43, 60 )\r\nDEC ( 3943194 )");
+BENCHMARK_CAPTURE(BM_Parse, dec, "DEC ( 3943194 )");
 BENCHMARK_CAPTURE(BM_Parse, name, "lightgoldenrodyellow");
+// Outside sRGB: the reading, its note and the gamut mapping together.
+BENCHMARK_CAPTURE(BM_Parse, oklch_outside, "oklch(90% 0.4 30)");
+BENCHMARK_CAPTURE(BM_Parse, display_p3_outside, "color(display-p3 1 0 0)");
+
+void BM_Refuse(benchmark::State& state, const char* text) {
+    const QString pasted = QString::fromUtf8(text);
+    if (color::ParseColor(pasted)) {
+        state.SkipWithError("the text was read");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color::ReadColorText(pasted));
+    }
+}
+BENCHMARK_CAPTURE(BM_Refuse, count, "rgb(1, 2)");
+BENCHMARK_CAPTURE(BM_Refuse, name, "tomatoe");
+BENCHMARK_CAPTURE(BM_Refuse, two_colors, "#FFFFFF #000000");
+
+// Gamut mapping alone, from OKLCh colors outside sRGB at every twelfth of the hue circle.
+void BM_GamutMap(benchmark::State& state) {
+    std::vector<std::pair<color::Triple, color::Triple>> colors;
+    for (int hue = 0; hue < 360; hue += 30) {
+        const color::Triple oklab = color::OklabOfOklch({0.7, 0.35, double(hue)});
+        colors.emplace_back(color::SrgbOfOklab(oklab), oklab);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [srgb, oklab] = colors[i++ % colors.size()];
+        benchmark::DoNotOptimize(color::MapIntoSrgb(srgb, oklab));
+    }
+}
+BENCHMARK(BM_GamutMap);
 
 void BM_FormatAll(benchmark::State& state) {
     std::int32_t value = 0;
@@ -79,6 +129,17 @@ void BM_FormatAll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatAll);
+
+// The fewest decimals that read back: each try is a reading.
+void BM_FormatFewestDecimals(benchmark::State& state, QString (*format)(color::Rgb)) {
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(format(color::RgbOf(value)));
+        value = (value + 40503) & 0xFFFFFF;
+    }
+}
+BENCHMARK_CAPTURE(BM_FormatFewestDecimals, hsl, color::FormatCssHsl);
+BENCHMARK_CAPTURE(BM_FormatFewestDecimals, oklch, color::FormatCssOklch);
 
 } // namespace
 

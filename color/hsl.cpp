@@ -1,21 +1,12 @@
 #include "color/hsl.h"
 
+#include "color/gamut_map.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace color {
-
-namespace {
-
-// A value in [0, 1] as a channel, rounded to nearest with halves up; the clamp keeps the
-// conversion to int in range whatever rounding error the caller brings.
-int ChannelOf(double unit) {
-    const double scaled = std::clamp(unit, 0.0, 1.0) * kChannelMax;
-    return static_cast<int>(std::floor(scaled + 0.5));
-}
-
-} // namespace
 
 Hsl HslOf(Rgb c) {
     const int max = std::max({c.r, c.g, c.b});
@@ -44,20 +35,23 @@ Hsl HslOf(Rgb c) {
     return hsl;
 }
 
-Rgb RgbOfHsl(Hsl hsl) {
-    double h = std::fmod(hsl.h, kFullCircle);
+Triple SrgbOfHsl(double hue, double saturation, double lightness) {
+    double h = std::fmod(hue, kFullCircle);
     if (h < 0) {
         h += kFullCircle;
     }
-    const double s = std::clamp(hsl.s, 0.0, 1.0);
-    const double l = std::clamp(hsl.l, 0.0, 1.0);
     // CSS Color 4: f(n) = l - a * max(-1, min(k - 3, 9 - k, 1)), k = (n + h / 30) mod 12.
-    const double a = s * std::min(l, 1 - l);
+    const double a = saturation * std::min(lightness, 1 - lightness);
     const auto f = [&](double n) {
         const double k = std::fmod(n + h / 30, 12);
-        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+        return lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
-    return {ChannelOf(f(0)), ChannelOf(f(8)), ChannelOf(f(4))};
+    return {f(0), f(8), f(4)};
+}
+
+Rgb RgbOfHsl(Hsl hsl) {
+    const Triple rgb = SrgbOfHsl(hsl.h, std::clamp(hsl.s, 0.0, 1.0), std::clamp(hsl.l, 0.0, 1.0));
+    return RgbOfSrgb(rgb);
 }
 
 } // namespace color

@@ -1,6 +1,7 @@
 // Hue, saturation and lightness (the HSL model of CSS) of an 8-bit color, and back.
 #pragma once
 
+#include "color/color_spaces.h"
 #include "color/rgb.h"
 
 namespace color {
@@ -20,5 +21,9 @@ Hsl HslOf(Rgb c);
 // Each channel rounded to nearest, halves up. h is taken modulo 360; s and l are clamped to
 // [0, 1].
 Rgb RgbOfHsl(Hsl hsl);
+
+// The sRGB channels, 0 to 1 for colors inside sRGB, of a hue in degrees (any size) and a
+// saturation and lightness that are not clamped: CSS Color 4's formula as it stands.
+Triple SrgbOfHsl(double hue, double saturation, double lightness);
 
 } // namespace color

@@ -1,6 +1,8 @@
 #include "color/notation_format.h"
 
+#include "color/color_spaces.h"
 #include "color/hsl.h"
+#include "color/notation_parse.h"
 #include "color/summary_caption.h"
 
 #include <cassert>
@@ -42,6 +44,30 @@ public:
         return *this;
     }
 
+    // A non-negative number with at most `decimals` digits after the point, trailing zeros
+    // dropped.
+    ShortText& Fixed(double x, int decimals) {
+        std::int64_t scale = 1;
+        for (int i = 0; i < decimals; ++i) {
+            scale *= 10;
+        }
+        auto units = static_cast<std::int64_t>(std::floor(x * double(scale) + 0.5));
+        Decimal(std::int32_t(units / scale));
+        std::int64_t rest = units % scale;
+        while (decimals > 0 && rest % 10 == 0) {
+            rest /= 10;
+            scale /= 10;
+            --decimals;
+        }
+        if (decimals > 0) {
+            Put(u'.');
+            for (std::int64_t place = scale / 10; place > 0; place /= 10) {
+                Put(char16_t(u'0' + rest / place % 10));
+            }
+        }
+        return *this;
+    }
+
     // Two uppercase hexadecimal digits of a channel.
     ShortText& HexPair(int channel) {
         constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -63,9 +89,25 @@ private:
     int size_ = 0;
 };
 
-// Non-negative values only, so halves go up as people expect from a rounded percent.
-int Rounded(double x) {
-    return static_cast<int>(std::floor(x + 0.5));
+// Decimals beyond these are never needed for an 8-bit color.
+constexpr int kMostDecimals = 6;
+
+// A hue rounded to `decimals` that rounds up to a full turn is 0.
+double Turned(double hue, int decimals) {
+    const double step = std::pow(10.0, -decimals);
+    return hue > kFullCircle - step / 2 ? 0 : hue;
+}
+
+// The first text `write(decimals)` gives, with 0, 1, 2 ... decimals, that reads back as c.
+template <typename Write> QString FewestDecimals(Rgb c, Write write) {
+    QString text;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+        text = write(decimals);
+        if (ParseColor(text) == c) {
+            break;
+        }
+    }
+    return text;
 }
 
 void PutWindowRgb(ShortText& text, Rgb c) {
@@ -103,23 +145,41 @@ QString FormatCssRgb(Rgb c) {
     return text.Text();
 }
 
+QString FormatCssRgbSpaces(Rgb c) {
+    ShortText text;
+    text << u"rgb(";
+    text.Decimal(c.r) << u' ';
+    text.Decimal(c.g) << u' ';
+    text.Decimal(c.b) << u')';
+    return text.Text();
+}
+
 QString FormatCssHsl(Rgb c) {
     const Hsl hsl = HslOf(c);
-    int h = Rounded(hsl.h) % kFullCircle;
-    int s = Rounded(hsl.s * 100);
-    const int l = Rounded(hsl.l * 100);
-    if (l == 0 || l == 100) {
-        s = 0;
-    }
-    if (s == 0) {
-        h = 0;
-    }
-    ShortText text;
-    text << u"hsl(";
-    text.Decimal(h) << u", ";
-    text.Decimal(s) << u"%, ";
-    text.Decimal(l) << u"%)";
-    return text.Text();
+    return FewestDecimals(c, [&](int decimals) {
+        ShortText text;
+        text << u"hsl(";
+        text.Fixed(hsl.s == 0 ? 0 : Turned(hsl.h, decimals), decimals) << u", ";
+        text.Fixed(hsl.s * 100, decimals) << u"%, ";
+        text.Fixed(hsl.l * 100, decimals) << u"%)";
+        return text.Text();
+    });
+}
+
+QString FormatCssOklch(Rgb c) {
+    const Triple srgb{c.r / double(kChannelMax), c.g / double(kChannelMax),
+                      c.b / double(kChannelMax)};
+    const Triple lch = OklchOfOklab(OklabOfSrgb(srgb));
+    return FewestDecimals(c, [&](int decimals) {
+        const int chromaDecimals = decimals + 2;
+        const bool gray = lch[1] < 0.5 * std::pow(10.0, -chromaDecimals);
+        ShortText text;
+        text << u"oklch(";
+        text.Fixed(std::max(lch[0], 0.0) * 100, decimals) << u"% ";
+        text.Fixed(gray ? 0 : lch[1], chromaDecimals) << u' ';
+        text.Fixed(gray ? 0 : Turned(lch[2], decimals), decimals) << u')';
+        return text.Text();
+    });
 }
 
 // The same text as SummaryCaption gives for the decimal fields of this color.

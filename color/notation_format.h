@@ -8,13 +8,15 @@
 
 namespace color {
 
-QString FormatHashHex(Rgb c); // "#1A2B3C"
-QString FormatBareHex(Rgb c); // "1A2B3C"
-QString FormatCssRgb(Rgb c);  // "rgb(26, 43, 60)"
-// "hsl(210, 40%, 17%)": degrees and percents rounded to integers. A color whose saturation or
-// lightness rounds to nothing has no hue to show and gets 0 degrees (and 0% when it is black or
-// white), so the text names the color it reads back as.
+QString FormatHashHex(Rgb c);      // "#1A2B3C"
+QString FormatBareHex(Rgb c);      // "1A2B3C"
+QString FormatCssRgb(Rgb c);       // "rgb(26, 43, 60)"
+QString FormatCssRgbSpaces(Rgb c); // "rgb(26 43 60)"
+// "hsl(210, 40.4%, 16.9%)" and "oklch(26.6% 0.0328 248.8)": each with the fewest decimals that
+// read back as exactly this color (the same count for every value; oklch's chroma has two more).
+// A color without saturation or chroma gets hue 0.
 QString FormatCssHsl(Rgb c);
+QString FormatCssOklch(Rgb c);
 QString FormatWindowRgb(Rgb c); // "RGB ( 26, 43, 60 )", the first line of the window's caption
 QString FormatWindowDec(Rgb c); // "DEC ( 3943194 )", the second line: r + 256 g + 65536 b
 // Both lines as the window's caption shows them, CR LF between.

@@ -1,7 +1,10 @@
 #include "color/notation_parse.h"
 
 #include "color/ascii_digits.h"
-#include "color/hsl.h"
+#include "color/css_function.h"
+#include "color/css_scanner.h"
+#include "color/gamut_map.h"
+#include "color/notation_format.h"
 #include "color/shown_text.h"
 
 #include <QColor>
@@ -13,13 +16,11 @@ namespace color {
 
 namespace {
 
-constexpr int kPercentMax = 100;
 // Longer than any color name QColor knows ("lightgoldenrodyellow" has 20 letters).
 constexpr qsizetype kLongestName = 32;
-// Digits of a fraction beyond this many change no double.
-constexpr int kFractionDigits = 17;
-// Whole parts are saturated here: every range checked is far below it.
-constexpr std::int64_t kWholeCap = 1'000'000'000;
+// A channel this far outside [0, 1] rounds to the same level as its limit: no change worth
+// telling.
+constexpr double kHalfLevel = 0.5 / kChannelMax;
 
 constexpr bool IsInnerBlank(char16_t u) {
     return u == u' ' || u == u'\t' || u == u'\u00A0';
@@ -33,8 +34,16 @@ constexpr bool IsAsciiLetter(char16_t u) {
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
 
-constexpr char16_t LowerAscii(char16_t u) {
-    return u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
+constexpr bool IsAsciiAlnum(char16_t u) {
+    return IsAsciiLetter(u) || (u >= u'0' && u <= u'9');
+}
+
+constexpr bool IsNameChar(char16_t u) {
+    return IsAsciiAlnum(u) || u == u'-' || u == u'_';
+}
+
+constexpr bool IsNumberChar(char16_t u) {
+    return IsAsciiAlnum(u) || u == u'.' || u == u'+' || u == u'-';
 }
 
 QStringView TrimmedBy(QStringView text, bool (*blank)(char16_t)) {
@@ -49,20 +58,95 @@ QStringView TrimmedBy(QStringView text, bool (*blank)(char16_t)) {
     return text.sliced(begin, end - begin);
 }
 
-bool EqualsLowerAscii(QStringView text, QStringView lower) {
-    if (text.size() != lower.size()) {
-        return false;
+qsizetype RunOf(QStringView text, qsizetype from, bool (*in)(char16_t)) {
+    qsizetype end = from;
+    while (end < text.size() && in(text[end].unicode())) {
+        ++end;
     }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (LowerAscii(text[i].unicode()) != lower[i].unicode()) {
-            return false;
-        }
-    }
-    return true;
+    return end;
 }
 
-bool AllHexDigits(QStringView text) {
-    for (QChar c : text) {
+// One color and what the text went on with: the whole text is one color only when nothing
+// follows it.
+struct ItemReading {
+    ColorReading reading;
+    qsizetype end = 0;
+};
+
+ItemReading Refused(QString refusal) {
+    return {{std::nullopt, QString(), std::move(refusal)}, 0};
+}
+
+ItemReading Read(Rgb c, qsizetype end, QString note = QString()) {
+    return {{c, std::move(note), QString()}, end};
+}
+
+QString OpacityNote(double alpha) {
+    if (alpha >= 1) {
+        return QString();
+    }
+    // Never "100 %" for an opacity that is not full.
+    const double tenths = std::min(std::floor(alpha * 1000 + 0.5), 999.0);
+    return QStringLiteral("Opacity %1 % left out: the preview shows opaque colors")
+        .arg(QString::number(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1));
+}
+
+QString Joined(const QString& one, const QString& two) {
+    return one.isEmpty() ? two : two.isEmpty() ? one : one + QStringLiteral("; ") + two;
+}
+
+// A hex digit's value, or the refusal naming the first character that is none.
+ItemReading HexDigitsRefusal(QStringView item, QStringView digits, const QString& counts) {
+    for (QChar c : digits) {
+        if (HexDigitValue(c) < 0) {
+            return Refused(QStringLiteral("%1: %2 is not a hex digit")
+                               .arg(ShownText(item), ShownText(QStringView(&c, 1))));
+        }
+    }
+    return Refused(QStringLiteral("%1 has %2 hex digits; %3")
+                       .arg(ShownText(item))
+                       .arg(digits.size())
+                       .arg(counts));
+}
+
+int HexAt(QStringView digits, qsizetype i) {
+    return HexDigitValue(digits[i]);
+}
+
+// #RGB, #RGBA, #RRGGBB or #RRGGBBAA.
+ItemReading ReadHash(QStringView text) {
+    const qsizetype end = RunOf(text, 1, IsAsciiAlnum);
+    const QStringView digits = text.sliced(1, end - 1);
+    const qsizetype n = digits.size();
+    if (n == 0 && end < text.size() && !IsOuterBlank(text[end].unicode())) {
+        return Refused(QStringLiteral("%1: %2 is not a hex digit")
+                           .arg(ShownText(text.first(end + 1)), ShownText(text.sliced(end, 1))));
+    }
+    bool allHex = true;
+    for (QChar c : digits) {
+        allHex = allHex && HexDigitValue(c) >= 0;
+    }
+    if (!allHex || (n != 3 && n != 4 && n != 6 && n != 8)) {
+        return HexDigitsRefusal(text.first(end), digits,
+                                QStringLiteral("a color has 3, 4, 6 or 8"));
+    }
+    const bool shortForm = n <= 4;
+    const auto channel = [&](int i) {
+        return shortForm ? HexAt(digits, i) * 17
+                         : HexAt(digits, 2 * i) * 16 + HexAt(digits, 2 * i + 1);
+    };
+    const Rgb c{channel(0), channel(1), channel(2)};
+    const double alpha = n == 4 || n == 8 ? channel(3) / double(kChannelMax) : 1.0;
+    return Read(c, end, OpacityNote(alpha));
+}
+
+Rgb SixHex(QStringView digits) {
+    return {HexAt(digits, 0) * 16 + HexAt(digits, 1), HexAt(digits, 2) * 16 + HexAt(digits, 3),
+            HexAt(digits, 4) * 16 + HexAt(digits, 5)};
+}
+
+bool AllHex(QStringView digits) {
+    for (QChar c : digits) {
         if (HexDigitValue(c) < 0) {
             return false;
         }
@@ -70,323 +154,197 @@ bool AllHexDigits(QStringView text) {
     return true;
 }
 
-// "RRGGBB", or "RGB" with every digit doubled.
-Rgb HexColor(QStringView digits) {
-    int v[6];
-    for (qsizetype i = 0; i < 6; ++i) {
-        v[i] = HexDigitValue(digits[digits.size() == 3 ? i / 2 : i]);
+// 0x1A2B3C, as programs write colors.
+ItemReading ReadZeroX(QStringView text) {
+    const qsizetype end = RunOf(text, 2, IsAsciiAlnum);
+    const QStringView digits = text.sliced(2, end - 2);
+    if (digits.size() != 6 || !AllHex(digits)) {
+        return HexDigitsRefusal(text.first(end), digits, QStringLiteral("0x takes 6"));
     }
-    return {v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]};
-}
-
-// A decimal number as the functional forms write it: digits, optionally a point and more
-// digits (".5" too), at least one digit. The whole part saturates and is also kept modulo 360,
-// so a hue of any length is read exactly without overflow.
-struct Decimal {
-    bool negative = false;
-    bool hasPoint = false;
-    std::int64_t whole = 0;
-    int wholeMod360 = 0;
-    double fraction = 0;
-
-    double Value() const { return double(whole) + fraction; }
-};
-
-// Walks the text once; every read either consumes and succeeds or leaves the place as it is.
-class Reader {
-public:
-    explicit Reader(QStringView text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ == text_.size(); }
-
-    bool Take(char16_t c) {
-        if (!AtEnd() && text_[pos_].unicode() == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-
-    // The letters of `lower` in either case.
-    bool TakeWord(QStringView lower) {
-        if (text_.size() - pos_ < lower.size() ||
-            !EqualsLowerAscii(text_.sliced(pos_, lower.size()), lower)) {
-            return false;
-        }
-        pos_ += lower.size();
-        return true;
-    }
-
-    // How many blanks were skipped.
-    qsizetype SkipBlanks() {
-        const qsizetype from = pos_;
-        while (!AtEnd() && IsInnerBlank(text_[pos_].unicode())) {
-            ++pos_;
-        }
-        return pos_ - from;
-    }
-
-    std::optional<Decimal> TakeDecimal(bool signAllowed) {
-        const qsizetype from = pos_;
-        Decimal d;
-        if (signAllowed && (Take(u'-') || Take(u'+'))) {
-            d.negative = text_[pos_ - 1].unicode() == u'-';
-        }
-        bool digits = false;
-        while (!AtEnd() && IsAsciiDigit(text_[pos_])) {
-            const int digit = DigitValue(text_[pos_++]);
-            d.whole = std::min(d.whole * 10 + digit, kWholeCap);
-            d.wholeMod360 = (d.wholeMod360 * 10 + digit) % kFullCircle;
-            digits = true;
-        }
-        if (Take(u'.')) {
-            d.hasPoint = true;
-            std::uint64_t kept = 0;
-            double scale = 1;
-            bool fractionDigits = false;
-            for (int n = 0; !AtEnd() && IsAsciiDigit(text_[pos_]); ++n) {
-                if (n < kFractionDigits) {
-                    kept = kept * 10 + std::uint64_t(DigitValue(text_[pos_]));
-                    scale *= 10;
-                }
-                ++pos_;
-                fractionDigits = true;
-            }
-            if (!fractionDigits) {
-                pos_ = from;
-                return std::nullopt;
-            }
-            d.fraction = double(kept) / scale;
-            digits = true;
-        }
-        if (!digits) {
-            pos_ = from;
-            return std::nullopt;
-        }
-        return d;
-    }
-
-private:
-    QStringView text_;
-    qsizetype pos_ = 0;
-};
-
-// A percentage 0%..100%, "%" right after the number, as a fraction of 1.
-std::optional<double> TakePercent(Reader& reader) {
-    const std::optional<Decimal> d = reader.TakeDecimal(false);
-    if (!d || !reader.Take(u'%') || d->Value() > kPercentMax) {
-        return std::nullopt;
-    }
-    return d->Value() / kPercentMax;
-}
-
-// rgb() takes integers or percentages; the first value decides which for all three.
-enum class ChannelKind { Unknown, Integer, Percent };
-
-std::optional<int> TakeRgbChannel(Reader& reader, ChannelKind& kind) {
-    const std::optional<Decimal> d = reader.TakeDecimal(false);
-    if (!d) {
-        return std::nullopt;
-    }
-    const ChannelKind found = reader.Take(u'%') ? ChannelKind::Percent : ChannelKind::Integer;
-    if (kind != ChannelKind::Unknown && kind != found) {
-        return std::nullopt;
-    }
-    kind = found;
-    if (found == ChannelKind::Integer) {
-        if (d->hasPoint || d->whole > kChannelMax) {
-            return std::nullopt;
-        }
-        return int(d->whole);
-    }
-    if (d->Value() > kPercentMax) {
-        return std::nullopt;
-    }
-    return int(std::floor(d->Value() * kChannelMax / kPercentMax + 0.5));
-}
-
-// Degrees of any size, taken modulo 360, with an optional "deg".
-std::optional<double> TakeHue(Reader& reader) {
-    const std::optional<Decimal> d = reader.TakeDecimal(true);
-    if (!d) {
-        return std::nullopt;
-    }
-    reader.TakeWord(u"deg");
-    double h = d->wholeMod360 + d->fraction;
-    if (d->negative && h > 0) {
-        h = kFullCircle - h;
-    }
-    return h >= kFullCircle ? h - kFullCircle : h;
-}
-
-// Between two values: a comma with optional blanks around it, or blanks alone; the first
-// separator decides which for the rest.
-enum class Separator { Unknown, Comma, Blanks };
-
-bool TakeSeparator(Reader& reader, Separator& kind) {
-    const bool blanks = reader.SkipBlanks() > 0;
-    Separator found = Separator::Blanks;
-    if (reader.Take(u',')) {
-        reader.SkipBlanks();
-        found = Separator::Comma;
-    } else if (!blanks) {
-        return false;
-    }
-    if (kind != Separator::Unknown && kind != found) {
-        return false;
-    }
-    kind = found;
-    return true;
-}
-
-// name ( a sep b sep c ) with the whole text consumed; `take(reader, index)` reads value
-// `index` and says whether it was good.
-template <typename TakeValue> bool TakeFunction(Reader& reader, QStringView name, TakeValue take) {
-    if (!reader.TakeWord(name)) {
-        return false;
-    }
-    reader.SkipBlanks();
-    if (!reader.Take(u'(')) {
-        return false;
-    }
-    reader.SkipBlanks();
-    Separator separator = Separator::Unknown;
-    for (int index = 0; index < 3; ++index) {
-        if ((index > 0 && !TakeSeparator(reader, separator)) || !take(reader, index)) {
-            return false;
-        }
-    }
-    reader.SkipBlanks();
-    return reader.Take(u')') && reader.AtEnd();
-}
-
-std::optional<Rgb> ParseRgbFunction(QStringView text) {
-    Reader reader(text);
-    ChannelKind kind = ChannelKind::Unknown;
-    int channels[3] = {};
-    const bool ok = TakeFunction(reader, u"rgb", [&](Reader& r, int index) {
-        const std::optional<int> channel = TakeRgbChannel(r, kind);
-        channels[index] = channel.value_or(0);
-        return channel.has_value();
-    });
-    return ok ? std::optional(Rgb{channels[0], channels[1], channels[2]}) : std::nullopt;
-}
-
-std::optional<Rgb> ParseHslFunction(QStringView text) {
-    Reader reader(text);
-    Hsl hsl;
-    const bool ok = TakeFunction(reader, u"hsl", [&](Reader& r, int index) {
-        const std::optional<double> value = index == 0 ? TakeHue(r) : TakePercent(r);
-        (index == 0 ? hsl.h : index == 1 ? hsl.s : hsl.l) = value.value_or(0);
-        return value.has_value();
-    });
-    return ok ? std::optional(RgbOfHsl(hsl)) : std::nullopt;
+    return Read(SixHex(digits), end);
 }
 
 // DEC ( n ): the color number, red in the low byte.
-std::optional<Rgb> ParseDecFunction(QStringView text) {
-    Reader reader(text);
-    if (!reader.TakeWord(u"dec")) {
-        return std::nullopt;
+ItemReading ReadDec(QStringView text, qsizetype open) {
+    const QString refusal =
+        QStringLiteral("DEC ( ) takes one whole number from 0 to %1").arg(kColorValueMax);
+    qsizetype i = RunOf(text, open + 1, IsInnerBlank);
+    const qsizetype digitsFrom = i;
+    std::int64_t n = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
+        n = std::min<std::int64_t>(n * 10 + DigitValue(text[i]), kColorValueMax + 1);
     }
-    reader.SkipBlanks();
-    if (!reader.Take(u'(')) {
-        return std::nullopt;
+    const bool digits = i > digitsFrom;
+    i = RunOf(text, i, IsInnerBlank);
+    if (!digits || i == text.size() || text[i] != u')') {
+        return Refused(refusal);
     }
-    reader.SkipBlanks();
-    const std::optional<Decimal> n = reader.TakeDecimal(false);
-    reader.SkipBlanks();
-    if (!n || n->hasPoint || n->whole > kColorValueMax || !reader.Take(u')') || !reader.AtEnd()) {
-        return std::nullopt;
+    if (n > kColorValueMax) {
+        return Refused(QStringLiteral("%1 is above %2, the largest color number")
+                           .arg(ShownText(text.first(i + 1)))
+                           .arg(kColorValueMax));
     }
-    return RgbOf(std::int32_t(n->whole));
+    return Read(RgbOf(std::int32_t(n)), i + 1);
 }
 
-std::optional<Rgb> ParseName(QStringView letters) {
-    if (letters.size() > kLongestName) {
-        return std::nullopt;
+ItemReading ReadFunction(QStringView text, QStringView name, qsizetype open) {
+    if (name.compare(u"dec", Qt::CaseInsensitive) == 0) {
+        return ReadDec(text, open);
     }
-    char name[kLongestName];
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        name[i] = char(LowerAscii(letters[i].unicode()));
+    if (!IsCssFunctionName(name)) {
+        return Refused(QStringLiteral("%1() is not a color function").arg(ShownText(name)));
     }
-    const QLatin1StringView lower(name, letters.size());
+    const CssFunctionReading f = ReadCssFunction(text, name, open);
+    if (!f.color) {
+        return Refused(f.refusal);
+    }
+    const Triple srgb = f.color->srgb;
+    bool outside = f.color->limitedOnRead;
+    for (double x : srgb) {
+        outside = outside || !(x >= -kHalfLevel && x <= 1 + kHalfLevel);
+    }
+    const Rgb c =
+        RgbOfSrgb(f.color->legacy ? ClippedToSrgb(srgb) : MapIntoSrgb(srgb, f.color->oklab));
+    QString note = OpacityNote(f.color->alpha);
+    if (outside) {
+        note = Joined(note, QStringLiteral("%1 is outside sRGB: read as the nearest color it can "
+                                           "show, %2")
+                                .arg(ShownText(text.first(f.end)), FormatHashHex(c)));
+    }
+    return Read(c, f.end, note);
+}
+
+ItemReading ReadName(QStringView name) {
+    const QString refusal = QStringLiteral("%1 is not a color name").arg(ShownText(name));
+    if (name.size() > kLongestName || RunOf(name, 0, IsAsciiLetter) != name.size()) {
+        return Refused(refusal);
+    }
+    char lower[kLongestName];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        lower[i] = char(u >= u'A' && u <= u'Z' ? u - u'A' + u'a' : u);
+    }
+    const QLatin1StringView latin(lower, name.size());
+    if (latin == QLatin1StringView("transparent")) {
+        return Refused(QStringLiteral("transparent has no color to show"));
+    }
     // CSS added one name to SVG's, which the QColor of Qt 6.4 does not know yet.
-    if (lower == QLatin1StringView("rebeccapurple")) {
-        return Rgb{0x66, 0x33, 0x99};
+    if (latin == QLatin1StringView("rebeccapurple")) {
+        return Read(Rgb{0x66, 0x33, 0x99}, name.size());
     }
-    // QColor also knows "transparent", which has no color to give.
-    const QColor known = QColor::fromString(lower);
+    const QColor known = QColor::fromString(latin);
     if (!known.isValid() || known.alpha() != 255) {
-        return std::nullopt;
+        return Refused(refusal);
     }
-    return Rgb{known.red(), known.green(), known.blue()};
+    return Read(Rgb{known.red(), known.green(), known.blue()}, name.size());
 }
 
-// One line, blanks around it already removed: every form but the caption.
-std::optional<Rgb> ParseOneLine(QStringView text) {
-    if (text.isEmpty()) {
-        return std::nullopt;
+// A number alone, which could be meant as a color number.
+ItemReading PlainNumberRefusal(QStringView number) {
+    bool whole = true;
+    for (QChar c : number) {
+        whole = whole && IsAsciiDigit(c);
     }
-    if (text.front() == u'#') {
-        const QStringView digits = text.sliced(1);
-        if ((digits.size() != 3 && digits.size() != 6) || !AllHexDigits(digits)) {
-            return std::nullopt;
+    std::int32_t value = kColorValueMax;
+    if (whole && number.size() <= 8 && number.toInt() <= kColorValueMax) {
+        value = number.toInt();
+    }
+    return Refused(QStringLiteral("A plain number is not read as a color; write %1 or %2")
+                       .arg(FormatWindowDec(RgbOf(value)), FormatHashHex(RgbOf(value))));
+}
+
+// The color the text starts with, up to where it ends.
+ItemReading ReadItem(QStringView text) {
+    const char16_t first = text.front().unicode();
+    if (first == u'#') {
+        return ReadHash(text);
+    }
+    if (first == u'0' && text.size() > 1 && (text[1] == u'x' || text[1] == u'X')) {
+        return ReadZeroX(text);
+    }
+    if (IsAsciiLetter(first)) {
+        const qsizetype end = RunOf(text, 0, IsNameChar);
+        const QStringView word = text.first(end);
+        const qsizetype open = RunOf(text, end, IsInnerBlank);
+        if (open < text.size() && text[open] == u'(') {
+            return ReadFunction(text, word, open);
         }
-        return HexColor(digits);
+        if (word.size() == 6 && AllHex(word)) {
+            return Read(SixHex(word), end);
+        }
+        return ReadName(word);
     }
-    if (text.size() == 6 && AllHexDigits(text)) {
-        return HexColor(text);
+    if (IsNumberChar(first)) {
+        const qsizetype end = RunOf(text, 0, IsNumberChar);
+        const QStringView run = text.first(end);
+        if (run.size() == 6 && AllHex(run)) {
+            return Read(SixHex(run), end);
+        }
+        if (IsCssNumber(run)) {
+            return PlainNumberRefusal(run);
+        }
     }
-    qsizetype letters = 0;
-    while (letters < text.size() && IsAsciiLetter(text[letters].unicode())) {
-        ++letters;
-    }
-    if (letters == text.size()) {
-        return ParseName(text);
-    }
-    const QStringView word = text.first(letters);
-    if (EqualsLowerAscii(word, u"rgb")) {
-        return ParseRgbFunction(text);
-    }
-    if (EqualsLowerAscii(word, u"hsl")) {
-        return ParseHslFunction(text);
-    }
-    if (EqualsLowerAscii(word, u"dec")) {
-        return ParseDecFunction(text);
-    }
-    return std::nullopt;
+    return Refused(QStringLiteral("%1 is not a color").arg(ShownText(text)));
 }
 
-// The window's caption: an rgb line and a DEC line naming the same color.
-std::optional<Rgb> ParseCaption(QStringView text, qsizetype lineFeed) {
+// The window's caption: an rgb line and a DEC line. Nothing when the text has another shape.
+std::optional<ColorReading> ReadCaption(QStringView text, qsizetype lineFeed) {
     QStringView first = text.first(lineFeed);
     if (first.endsWith(u'\r')) {
         first.chop(1);
     }
+    first = TrimmedBy(first, IsInnerBlank);
     const QStringView second = TrimmedBy(text.sliced(lineFeed + 1), IsInnerBlank);
-    const std::optional<Rgb> fromRgb = ParseRgbFunction(TrimmedBy(first, IsInnerBlank));
-    const std::optional<Rgb> fromDec = ParseDecFunction(second);
-    if (!fromRgb || fromRgb != fromDec) {
+    if (!first.startsWith(u"rgb", Qt::CaseInsensitive) ||
+        !second.startsWith(u"dec", Qt::CaseInsensitive)) {
         return std::nullopt;
     }
-    return fromRgb;
+    const ItemReading fromRgb = ReadItem(first);
+    const ItemReading fromDec = ReadItem(second);
+    if (!fromRgb.reading.color || !fromDec.reading.color || fromRgb.end != first.size() ||
+        fromDec.end != second.size()) {
+        return std::nullopt;
+    }
+    if (fromRgb.reading.color != fromDec.reading.color) {
+        return ColorReading{
+            std::nullopt, QString(),
+            QStringLiteral("The RGB and DEC lines name different colors: %1 and %2")
+                .arg(FormatHashHex(*fromRgb.reading.color), FormatHashHex(*fromDec.reading.color))};
+    }
+    return fromRgb.reading;
 }
 
 } // namespace
 
-std::optional<Rgb> ParseColor(QStringView text) {
-    const QStringView trimmed = TrimmedBy(text, IsOuterBlank);
-    const qsizetype lineFeed = trimmed.indexOf(u'\n');
-    return lineFeed < 0 ? ParseOneLine(trimmed) : ParseCaption(trimmed, lineFeed);
-}
-
 ColorReading ReadColorText(QStringView text) {
-    if (std::optional<Rgb> c = ParseColor(text)) {
-        return {c, QString(), QString()};
+    const QStringView trimmed = TrimmedBy(text, IsOuterBlank);
+    if (trimmed.isEmpty()) {
+        return {std::nullopt, QString(), QStringLiteral("The text is empty")};
+    }
+    const qsizetype lineFeed = trimmed.indexOf(u'\n');
+    if (lineFeed >= 0) {
+        if (std::optional<ColorReading> caption = ReadCaption(trimmed, lineFeed)) {
+            return *caption;
+        }
+    }
+    const ItemReading item = ReadItem(trimmed);
+    if (!item.reading.color) {
+        return item.reading;
+    }
+    const QStringView rest = TrimmedBy(trimmed.sliced(item.end), IsOuterBlank);
+    if (rest.isEmpty()) {
+        return item.reading;
+    }
+    if (ReadItem(rest).reading.color) {
+        return {std::nullopt, QString(), QStringLiteral("This holds two colors; paste one")};
     }
     return {std::nullopt, QString(),
-            ShownText(TrimmedBy(text, IsOuterBlank)) + QStringLiteral(" is not a color")};
+            QStringLiteral("%1 has more after the color: %2")
+                .arg(ShownText(trimmed.first(item.end)), ShownText(rest))};
+}
+
+std::optional<Rgb> ParseColor(QStringView text) {
+    return ReadColorText(text).color;
 }
 
 } // namespace color

@@ -10,29 +10,24 @@
 
 namespace color {
 
-// Blanks around the text (space, tab, no-break space, CR, LF) are removed first. Accepted,
-// case-insensitive:
-//   #RGB, #RRGGBB, RRGGBB (exactly six hex digits without #);
-//   rgb(r, g, b) and rgb(r g b): three integers 0..255, or three percentages 0%..100% that may
-//     have a fraction ("50.5%"); a percentage p gives the channel p * 255 / 100 rounded to
-//     nearest, halves up (50% is 128);
-//   hsl(h, s%, l%) and hsl(h s% l%): h a decimal number of degrees (optional sign, optional
-//     fraction, optional "deg"), any size, taken modulo 360; s and l 0%..100% with an optional
-//     fraction;
-//   RGB ( r, g, b ) (the rgb() form above), DEC ( n ) with n 0..16777215, and the two-line
-//     caption: an rgb line, CR LF or LF, a DEC line, both naming the same color;
-//   CSS and SVG color names as QColor knows them, letters only ("transparent" is not a color).
-// Inside the functional forms: blanks (space, tab, no-break space) may stand before and after
-// the parenthesis and around each comma; without commas, one or more blanks separate the
-// values. Commas and blank separators are not mixed, and "%" or "deg" follow their number
-// directly. Leading zeros are fine; signs are taken only for the hue; no exponents.
-// Everything else is refused: a fourth value (alpha), two colors, control characters, any
-// other character. Runs in time linear in the text and allocates nothing.
+// Blanks around the text (space, tab, no-break space, CR, LF) are removed first. Read,
+// case-insensitive, every color value of CSS Color 4 as a browser reads it: #RGB, #RGBA,
+// #RRGGBB, #RRGGBBAA; rgb(), rgba(), hsl(), hsla() in the comma and the blank syntax with
+// "/ alpha"; hwb(), lab(), lch(), oklab(), oklch(); color() in its nine spaces; numbers with
+// fractions and exponents, percentages, none, hues in deg, grad, rad, turn or bare; the CSS
+// color names. Beside them the program's own: RRGGBB (six hex digits alone), 0xRRGGBB,
+// RGB ( r, g, b ), DEC ( n ) with n 0..16777215, and the window's two-line caption (an rgb line,
+// CR LF or LF, a DEC line, both naming the same color). Blanks may stand before "(".
+// rgb(), hsl() and hwb() are clamped to sRGB; the other forms are brought into it by gamut
+// mapping. Each channel is then round(v * 255), halves up; none is 0; an opacity is left out.
+// Refused: two colors, anything after the color, unknown names, "transparent", a plain number.
+// Runs in time linear in the text. notation_table.h lists the notations.
 std::optional<Rgb> ParseColor(QStringView text);
 
 // What reading a color text found: the color, with a note when it was changed to be shown
 // (an opacity left out, a color brought into sRGB); or, without a color, why it was refused,
-// in plain words that quote the text as ShownText does.
+// in plain words that quote the text as ShownText does. Different faults give different
+// reasons.
 struct ColorReading {
     std::optional<Rgb> color;
     QString note;    // empty when the color was read as written

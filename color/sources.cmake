@@ -2,11 +2,19 @@
 # with its own instrumentation.
 set(RGB_COLOR_SOURCES
   ascii_digits.h
+  color_spaces.cpp
+  color_spaces.h
   color_value.h
   contrast.cpp
   contrast.h
+  css_function.cpp
+  css_function.h
+  css_scanner.cpp
+  css_scanner.h
   dec_value.cpp
   dec_value.h
+  gamut_map.cpp
+  gamut_map.h
   hex_channels.cpp
   hex_channels.h
   hex_pair.cpp
@@ -23,6 +31,8 @@ set(RGB_COLOR_SOURCES
   notation_format.h
   notation_parse.cpp
   notation_parse.h
+  notation_table.cpp
+  notation_table.h
   readable_color.cpp
   readable_color.h
   rgb.h

@@ -17,8 +17,9 @@ Loupe::Loupe()
     setFixedSize(LoupeSize());
 }
 
-void Loupe::showAt(const QImage& sample, QPoint device, QScreen* screen) {
+void Loupe::showAt(const QImage& sample, int averageSize, QPoint device, QScreen* screen) {
     sample_ = sample;
+    averageSize_ = averageSize;
     if (screen != nullptr) {
         setScreen(screen);
         move(LogicalFromDevice(device, screen->geometry().topLeft(), screen->devicePixelRatio()));
@@ -29,7 +30,7 @@ void Loupe::showAt(const QImage& sample, QPoint device, QScreen* screen) {
 
 void Loupe::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintLoupe(painter, sample_);
+    PaintLoupe(painter, sample_, averageSize_);
 }
 
 } // namespace desktop

@@ -12,15 +12,16 @@ class Loupe : public QWidget {
 public:
     Loupe();
 
-    // Shows `sample` (see LoupeSample) with its top-left corner at `device`, a device position
+    // Shows `sample` (see LoupePicture) with its top-left corner at `device`, a device position
     // on `screen`.
-    void showAt(const QImage& sample, QPoint device, QScreen* screen);
+    void showAt(const QImage& sample, int averageSize, QPoint device, QScreen* screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage sample_;
+    int averageSize_ = 1;
 };
 
 } // namespace desktop

@@ -34,6 +34,14 @@ constexpr std::uint32_t kKeyPadUp = 0xff97;
 constexpr std::uint32_t kKeyPadRight = 0xff98;
 constexpr std::uint32_t kKeyPadDown = 0xff99;
 
+// The keys that choose how many device pixels a pick takes the mean of.
+constexpr std::uint32_t kKeyOne = 0x31;
+constexpr std::uint32_t kKeyThree = 0x33;
+constexpr std::uint32_t kKeyFive = 0x35;
+constexpr std::uint32_t kKeyPadOne = 0xffb1;
+constexpr std::uint32_t kKeyPadThree = 0xffb3;
+constexpr std::uint32_t kKeyPadFive = 0xffb5;
+
 constexpr std::uint8_t kLeftButton = 1;
 constexpr std::uint8_t kRightButton = 3;
 
@@ -59,6 +67,13 @@ QScreen* ScreenAt(QPoint device, QRect* deviceRect) {
         }
     }
     return found;
+}
+
+// The square a pick takes the mean of, 1, 3 or 5 device pixels across: chosen during a pick, it
+// holds for the picks after it while the program runs.
+int& AverageSize() {
+    static int size = 1;
+    return size;
 }
 
 } // namespace
@@ -234,6 +249,17 @@ bool X11Picker::nativeEventFilter(const QByteArray& eventType, void* message, qi
 bool X11Picker::onKey(std::uint32_t keysym, bool shift) {
     const int step = shift ? kShiftStep : 1;
     switch (keysym) {
+    case kKeyOne:
+    case kKeyPadOne:
+    case kKeyThree:
+    case kKeyPadThree:
+    case kKeyFive:
+    case kKeyPadFive:
+        AverageSize() = keysym == kKeyOne || keysym == kKeyPadOne       ? 1
+                        : keysym == kKeyThree || keysym == kKeyPadThree ? 3
+                                                                        : 5;
+        follow(pointer_);
+        return true;
     case kKeyEscape:
         finish([this] { emit cancelled(); });
         return true;
@@ -289,17 +315,21 @@ void X11Picker::follow(QPoint pointer) {
     QScreen* screen = ScreenAt(pointer, &deviceRect);
     const qreal dpr = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     const QSize size(qCeil(LoupeSize().width() * dpr), qCeil(LoupeSize().height() * dpr));
-    const QPoint place = LoupePlacement(pointer, size, deviceRect, qCeil(kLoupeGap * dpr));
-    loupe_->showAt(sample, place, screen);
+    // Clear of every pixel it shows, so it never shows itself, nor covers the one picked.
+    const auto place = LoupePlacement(pointer, size, deviceRect, qCeil(kLoupeGap * dpr), half);
+    if (place) {
+        loupe_->showAt(sample, AverageSize(), *place, screen);
+    } else {
+        loupe_->hide();
+    }
 }
 
 std::optional<color::Rgb> X11Picker::colorAt(QPoint pointer) const {
-    const auto pixel = screen_->read(QRect(pointer, QSize(1, 1)), nullptr);
-    if (!pixel) {
-        return std::nullopt;
-    }
-    const QRgb rgb = pixel->pixel(0, 0);
-    return color::Rgb{qRed(rgb), qGreen(rgb), qBlue(rgb)};
+    // The mean of the chosen square, of those of its pixels that lie on the screen.
+    const int half = AverageSize() / 2;
+    const auto area = screen_->read(
+        QRect(pointer - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)), nullptr);
+    return area ? AverageColor(*area, area->rect()) : std::nullopt;
 }
 
 void X11Picker::release() {

@@ -8,6 +8,7 @@
 #include "color/leading_value.h"
 #include "color/notation_format.h"
 #include "color/notation_parse.h"
+#include "color/notation_table.h"
 #include "color/readable_color.h"
 #include "color/rounding.h"
 #include "color/shown_text.h"
@@ -150,19 +151,30 @@ bool IsAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// Every exact notation gives the color back; hsl() within its rounding (five levels a channel).
+// Every notation the program writes gives the color back exactly.
 void CheckFormats(Rgb c) {
-    for (const QString& text : {FormatHashHex(c), FormatBareHex(c), FormatCssRgb(c),
-                                FormatWindowRgb(c), FormatWindowDec(c), FormatCaption(c)}) {
-        Require(ParseColor(text) == c);
+    for (const Notation& notation : Notations()) {
+        if (notation.format != nullptr) {
+            Require(ParseColor(notation.format(c)) == c);
+        }
     }
-    const std::optional<Rgb> fromHsl = ParseColor(FormatCssHsl(c));
-    Require(fromHsl && std::abs(fromHsl->r - c.r) <= 5 && std::abs(fromHsl->g - c.g) <= 5 &&
-            std::abs(fromHsl->b - c.b) <= 5);
+}
+
+// A reading is a color or a refusal, never both, and its words stay on one line.
+void CheckReading(const ColorReading& reading) {
+    Require(reading.color.has_value() == reading.refusal.isEmpty());
+    Require(!reading.color || reading.refusal.isEmpty());
+    Require(reading.color || reading.note.isEmpty());
+    for (const QString& words : {reading.note, reading.refusal}) {
+        Require(!words.contains(u'\n') && !words.contains(u'\r'));
+        Require(words.size() <= 4 * kShownTextLength + 200);
+    }
 }
 
 void CheckParse(QStringView text) {
-    const std::optional<Rgb> parsed = ParseColor(text);
+    const ColorReading reading = ReadColorText(text);
+    CheckReading(reading);
+    const std::optional<Rgb> parsed = reading.color;
     Require(ParseColor(Joined({u" \t\r\n", text, u"\n "})) == parsed);
     if (IsAscii(text)) {
         Require(ParseColor(text.toString().toUpper()) == parsed);

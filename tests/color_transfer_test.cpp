@@ -155,12 +155,13 @@ private slots:
             QCOMPARE(qvariant_cast<QColor>(QGuiApplication::clipboard()->mimeData()->colorData()),
                      QColor(26, 43, 60));
         }
-        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)",
+        QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "rgb(26 43 60)",
+                                     "hsl(210, 39.5%, 16.9%)", "oklch(28.3% 0.039 249.3)",
                                      "RGB ( 26, 43, 60 )", "DEC ( 3943194 )"}));
     }
 
-    // "hsl(210, 40%, 17%)" read as text is #1A2B3D: a paste takes the color data beside it
-    // first, so a copy in any notation pastes back exactly.
+    // A copy as hsl pastes back exactly: the paste takes the color data beside the text first,
+    // and the text itself reads back as the same color.
     void copyAsHslPastesBackExactly() {
         const Form& f = window_->form();
         testing::SetSliders(f, 26, 43, 60);
@@ -170,11 +171,11 @@ private slots:
         QVERIFY(menu != nullptr);
         QAction* copyAs = MenuItem(menu, QStringLiteral("Copy as"));
         QVERIFY(copyAs != nullptr && copyAs->menu() != nullptr);
-        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QAction* hsl = MenuItem(copyAs->menu(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         QVERIFY(hsl != nullptr);
         hsl->trigger();
         ClosePopups();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 40%, 17%)"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(210, 39.5%, 16.9%)"));
         testing::SetSliders(f, 255, 255, 255);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
@@ -256,7 +257,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString lead = QStringLiteral("The clipboard holds no color: ");
         QTest::newRow("five digits") << "#12345" << lead + "#12345";
-        QTest::newRow("channel above 255") << "rgb(256, 0, 0)" << lead + "rgb(256, 0, 0)";
+        QTest::newRow("two values") << "rgb(256, 0)" << lead + "rgb(256, 0)";
         QTest::newRow("markup shown as text") << " <b>bold</b> " << lead + "<b>bold</b>";
         QTest::newRow("control characters as blanks") << "a\tb\nc\u202Ed" << lead + "a b c d";
         QTest::newRow("a megabyte of digits")

@@ -81,6 +81,8 @@ private slots:
     void refused();
     void contrast_data();
     void contrast();
+    void convert_data();
+    void convert();
     void badColor_data();
     void badColor();
     void noWindowSystemNeeded();
@@ -116,6 +118,10 @@ void CommandLineTest::help_data() {
     QTest::newRow("-h") << QStringList{"-h"} << QString();
     QTest::newRow("after Qt's own -style")
         << QStringList{"-style", "fusion", "--help"} << QString();
+    QTest::newRow("--help tells --convert, its notations and the colors it reads")
+        << QStringList{"--help"} << QStringLiteral("rgb-spaces, hsl, oklch, window, dec");
+    QTest::newRow("--help names every notation read")
+        << QStringList{"--help"} << QStringLiteral("oklch(L C h), color(SPACE r g b)");
     QTest::newRow("--help-all lists Qt's options")
         << QStringList{"--help-all"} << QStringLiteral("--platform");
 }
@@ -172,6 +178,71 @@ void CommandLineTest::refused_data() {
     QTest::newRow("a long unknown option, cut short")
         << QStringList{QStringLiteral("--") + QString(100, u'x')}
         << QStringLiteral("'%1…'").arg(QString(40, u'x'));
+    QTest::newRow("--convert with an unknown --to")
+        << QStringList{"--convert", "red", "--to", "cmyk"} << QStringLiteral("'cmyk'");
+    QTest::newRow("--to without --convert")
+        << QStringList{"--to", "hsl"} << QStringLiteral("--to is given only with --convert");
+    QTest::newRow("--convert with --print")
+        << QStringList{"--convert", "red", "--print"} << QStringLiteral("--print");
+}
+
+// --convert: the color in the notation asked for on standard output, a note on standard error,
+// exit 0; a refusal is its reason alone on one line of standard error, exit 2.
+void CommandLineTest::convert_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    const auto to = [](const char* format) {
+        return QStringList{"--convert", "oklch(28.3% 0.039 249.3)", "--to", format};
+    };
+    QTest::newRow("hex by default")
+        << QStringList{"--convert", "rgba(255, 99, 71, 1)"} << "#FF6347\n"
+        << "" << 0;
+    QTest::newRow("--to hex") << to("hex") << "#1A2B3C\n"
+                              << "" << 0;
+    QTest::newRow("--to rgb") << to("rgb") << "rgb(26, 43, 60)\n"
+                              << "" << 0;
+    QTest::newRow("--to hsl") << to("hsl") << "hsl(210, 39.5%, 16.9%)\n"
+                              << "" << 0;
+    QTest::newRow("--to oklch") << to("oklch") << "oklch(28.3% 0.039 249.3)\n"
+                                << "" << 0;
+    QTest::newRow("--to window") << to("window") << "RGB ( 26, 43, 60 )\n"
+                                 << "" << 0;
+    QTest::newRow("--to dec") << to("dec") << "DEC ( 3943194 )\n"
+                              << "" << 0;
+    QTest::newRow("--to=rgb-spaces")
+        << QStringList{"--convert=0x1A2B3C", "--to=rgb-spaces"} << "rgb(26 43 60)\n"
+        << "" << 0;
+    QTest::newRow("opacity left out")
+        << QStringList{"--convert", "#1A2B3C80"} << "#1A2B3C\n"
+        << "Opacity 50.2 % left out: the preview shows opaque colors\n"
+        << 0;
+    QTest::newRow("gamut-mapped") << QStringList{"--convert", "oklch(90% 0.4 30)"} << "#FFCCC1\n"
+                                  << "oklch(90% 0.4 30) is outside sRGB: read as the nearest "
+                                     "color it can show, #FFCCC1\n"
+                                  << 0;
+    QTest::newRow("refused: count") << QStringList{"--convert", "rgb(1, 2)", "--to", "hsl"} << ""
+                                    << "rgb() needs three values; this has 2\n"
+                                    << 2;
+    QTest::newRow("refused: name") << QStringList{"--convert", "tomatoe"} << ""
+                                   << "tomatoe is not a color name\n"
+                                   << 2;
+    QTest::newRow("refused: control characters as blanks, elided")
+        << QStringList{"--convert", "\x01#12345" + QString(100, u'0')} << ""
+        << " #12345" + QString(33, u'0') + "… is not a color\n"
+        << 2;
+}
+
+void CommandLineTest::convert() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    const Run run = RunProgram(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exit_code, exitCode);
 }
 
 // One line on standard error, nothing on standard output, exit code 2, and no window: the
@@ -241,10 +312,11 @@ void CommandLineTest::badColor_data() {
                             << QStringLiteral("--foreground: 'bogus'");
     QTest::newRow("--color, five digits")
         << QStringList{"--color", "#12345"} << QStringLiteral("--color: '#12345'");
-    QTest::newRow("--color=, a channel above 255")
-        << QStringList{"--color=rgb(256, 0, 0)"} << QStringLiteral("'rgb(256, 0, 0)'");
-    QTest::newRow("background with alpha") << QStringList{"--background", "rgba(0, 0, 0, 1)"}
-                                           << QStringLiteral("--background: 'rgba(0, 0, 0, 1)'");
+    QTest::newRow("--color=, two values")
+        << QStringList{"--color=rgb(256, 0)"} << QStringLiteral("'rgb(256, 0)'");
+    QTest::newRow("background with a slash among commas")
+        << QStringList{"--background", "rgba(0, 0, 0 / 1)"}
+        << QStringLiteral("--background: 'rgba(0, 0, 0 / 1)'");
     QTest::newRow("an empty color")
         << QStringList{"--background", ""} << QStringLiteral("--background: ''");
     QTest::newRow("two colors in one")
@@ -263,8 +335,8 @@ void CommandLineTest::badColor_data() {
         << QStringLiteral("'bogus'");
     QTest::newRow("--contrast foreground")
         << QStringList{"--contrast", "#GGG", "#FFF"} << QStringLiteral("FOREGROUND: '#GGG'");
-    QTest::newRow("--contrast background") << QStringList{"--contrast", "#FFF", "hsl(0, 0%, 0%, 1)"}
-                                           << QStringLiteral("BACKGROUND: 'hsl(0, 0%, 0%, 1)'");
+    QTest::newRow("--contrast background") << QStringList{"--contrast", "#FFF", "hsl(0, 0, 0%)"}
+                                           << QStringLiteral("BACKGROUND: 'hsl(0, 0, 0%)'");
     QTest::newRow("a hundred thousand digits") << QStringList{"--foreground", QString(100000, u'7')}
                                                << QStringLiteral("'%1…'").arg(QString(40, u'7'));
     QTest::newRow("a character beyond 16 bits, shown whole")
@@ -295,6 +367,10 @@ void CommandLineTest::noWindowSystemNeeded() {
              QStringLiteral("4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail\n"));
     QCOMPARE(contrast.exit_code, 1);
     QCOMPARE(contrast.err, QString());
+    const Run converted = RunProgram({"--convert", "lab(50% 40 59.5)"});
+    QCOMPARE(converted.out, QStringLiteral("#BF5700\n"));
+    QCOMPARE(converted.exit_code, 0);
+    QCOMPARE(converted.err, QString());
     const Run refused = RunProgram({"--foreground", "bogus", "--print"});
     QCOMPARE(refused.exit_code, 2);
     QVERIFY2(refused.err.contains(QStringLiteral("'bogus'")), qPrintable(refused.err));
@@ -333,6 +409,13 @@ void CommandLineTest::withoutDisplay_data() {
         << QStringList{} << QStringList{"DISPLAY=:987654"} << 2 << QString()
         << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
                           "display :987654)\n");
+    QTest::newRow("Qt's -display, not there: Qt's reason")
+        << QStringList{"-display", ":987654"} << QStringList{} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
+                          "display :987654)\n");
+    QTest::newRow("a Wayland session without a display: Qt's reason")
+        << QStringList{} << QStringList{"XDG_SESSION_TYPE=wayland"} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (");
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << version
                                << QString();
     QTest::newRow("--version beside -platform xcb") << QStringList{"-platform", "xcb", "--version"}

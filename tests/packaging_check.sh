@@ -42,7 +42,7 @@ if not ok:
 description = text(root.find("description"))
 for feature in ("slider", "16777215", "background", "multiples of 16", "Ctrl+Shift+C",
                 "Ctrl+Shift+V", "Ctrl+Shift+P", "Ctrl+Shift+X", "preview menu", "contrast",
-                "portal", "--contrast", "screen reader"):
+                "portal", "deuteranopia", "--contrast", "screen reader"):
     if feature not in description:
         print(f"FAIL: the description does not tell of {feature}")
         ok = False
@@ -78,7 +78,7 @@ done
 # hyphenated at a line's end put back together).
 running=$(tr '\n' ' ' <"$scratch/man.txt" | sed 's/‐ *//g' | tr -s ' ')
 for text in "KEYS AND MENU" Ctrl+Shift+C Ctrl+Shift+V Ctrl+Shift+P Ctrl+Shift+X Shift+F10 \
-    "Copy as" "Paste color" "Pick from screen" "Make readable (AA)" \
+    "Copy as" "Paste color" "Pick from screen" "Show as seen with" "Make readable (AA)" \
     "A click, Enter or Space picks" "Esc or a right click cancels" ENVIRONMENT DISPLAY \
     WAYLAND_DISPLAY org.freedesktop.portal.Screenshot \
     "cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)"; do
@@ -101,6 +101,7 @@ depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
 echo "ok: control fields"
 
 # The package holds the files the desktop looks for, and exactly what cmake --install puts.

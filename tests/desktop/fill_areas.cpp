@@ -1,8 +1,8 @@
 // Paints areas of a real X screen in known colors, in device pixels, for the real-X pick test:
 //   fill-areas X,Y,W,H,COLOR ...
-// COLOR is RRGGBB for a solid area, or "ramp": the pixel at (x, y) of the area has red x % 256,
-// green y % 256 and blue 0x5A. Prints one line with the windows' ids once they show, then stays
-// until it is ended.
+// COLOR is RRGGBB for a solid area, "ramp": the pixel at (x, y) of the area has red x % 256,
+// green y % 256 and blue 0x5A, or "checker": white where x + y is even, black elsewhere. Prints one
+// line with the windows' ids once they show, then stays until it is ended.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,8 +25,17 @@ bool Parse(const char* text, Area* area) {
            area->w > 0 && area->h > 0 && (area->color = color, true);
 }
 
-// A ramp as the window's background, so the server repaints it at once whenever it shows again.
-xcb_pixmap_t RampPixmap(xcb_connection_t* c, const xcb_screen_t* s, const Area& a) {
+std::uint32_t PatternPixel(const std::string& pattern, int x, int y) {
+    if (pattern == "checker") {
+        return (x + y) % 2 == 0 ? 0xFFFFFFU : 0;
+    }
+    return (static_cast<std::uint32_t>(x % 256) << 16) |
+           (static_cast<std::uint32_t>(y % 256) << 8) | kRampBlue;
+}
+
+// A pattern as the window's background, so the server repaints it at once whenever it shows
+// again.
+xcb_pixmap_t PatternPixmap(xcb_connection_t* c, const xcb_screen_t* s, const Area& a) {
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_create_pixmap(c, s->root_depth, pixmap, s->root, a.w, a.h);
     const xcb_gcontext_t gc = xcb_generate_id(c);
@@ -34,8 +43,7 @@ xcb_pixmap_t RampPixmap(xcb_connection_t* c, const xcb_screen_t* s, const Area& 
     std::vector<std::uint32_t> row(static_cast<std::size_t>(a.w));
     for (int y = 0; y < a.h; ++y) {
         for (int x = 0; x < a.w; ++x) {
-            row[x] = (static_cast<std::uint32_t>(x % 256) << 16) |
-                     (static_cast<std::uint32_t>(y % 256) << 8) | kRampBlue;
+            row[x] = PatternPixel(a.color, x, y);
         }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, a.w, 1, 0, y, 0, s->root_depth,
                       a.w * 4, reinterpret_cast<const std::uint8_t*>(row.data()));
@@ -61,14 +69,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         Area a;
         if (!Parse(argv[i], &a)) {
-            std::fprintf(stderr, "usage: fill-areas X,Y,W,H,RRGGBB|ramp ...\n");
+            std::fprintf(stderr, "usage: fill-areas X,Y,W,H,RRGGBB|ramp|checker ...\n");
             return 2;
         }
         const xcb_window_t w = xcb_generate_id(c);
         std::uint32_t values[2] = {0, 1};
         std::uint32_t mask = XCB_CW_OVERRIDE_REDIRECT;
-        if (a.color == "ramp") {
-            values[0] = RampPixmap(c, s, a);
+        if (a.color == "ramp" || a.color == "checker") {
+            values[0] = PatternPixmap(c, s, a);
             mask |= XCB_CW_BACK_PIXMAP;
         } else {
             values[0] = static_cast<std::uint32_t>(std::strtoul(a.color.c_str(), nullptr, 16));

@@ -2,8 +2,9 @@
 """Screen picks in a real X server, at scale 1 and 2 (the latter also from a logical DPI of
 192): areas of known colors painted by another process, the pointer moved and clicked with
 xdotool. The picked color is that of the device pixel under the pointer; the arrow keys move it
-by one device pixel (ten with Shift); the loupe shows the device pixels around the pointer and
-never covers the one picked; Esc, a right click and another window taking the focus cancel,
+by one device pixel (ten with Shift); keys 1, 3 and 5 pick one device pixel or the mean of the
+square around it; the loupe shows the device pixels around the pointer and never covers the one
+picked; Esc, a right click and another window taking the focus cancel,
 and Esc never reaches the window's own Esc.
 
 Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
@@ -20,6 +21,8 @@ from checks import check, failures, holds, poll, shown_windows, wait_for  # noqa
 driver_path, fill_path, grab_path = sys.argv[1:4]
 RAMP = (1200, 300)           # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
 CORNER_COLOR = (0xC0, 0xFF, 0xEE)
+CHECKER = (1700, 300)        # its top-left; white where x + y is even, black elsewhere
+LOUPE_CELLS, LOUPE_ZOOM = 15, 10
 
 
 def xdotool(*args):
@@ -94,6 +97,7 @@ def move(x, y):
 width, height = map(int, xdotool("getdisplaygeometry").split())
 filler = subprocess.Popen(
     [fill_path, f"{RAMP[0]},{RAMP[1]},256,256,ramp",
+     f"{CHECKER[0]},{CHECKER[1]},64,64,checker",
      f"{width - 40},{height - 40},40,40,{'%02X%02X%02X' % CORNER_COLOR}"],
     stdout=subprocess.PIPE, text=True)
 ramp_window = int(filler.stdout.readline().split()[0])
@@ -113,8 +117,9 @@ try:
             # The loupe, below right of the pointer: its middle cell shows the pixel under the
             # pointer and the next cell the next device pixel.
             gap = 16 * scale + 1
-            cell = 8 * scale
-            middle = (1237 + gap + scale + 5 * cell + cell // 2, 391 + gap + scale + 5 * cell + cell // 2)
+            cell = LOUPE_ZOOM * scale
+            centre = LOUPE_CELLS // 2 * cell + cell // 2
+            middle = (1237 + gap + scale + centre, 391 + gap + scale + centre)
             shown = poll(lambda: screen_colors([middle, (middle[0] + cell, middle[1])]),
                          [(37, 91, 90), (38, 91, 90)])
             check(f"{setting}: the loupe shows the pixel under the pointer", (37, 91, 90), shown[0])
@@ -150,6 +155,18 @@ try:
             xdotool("click", 1)
             check(f"{setting}: a pick over the program's own window", "picked 12 34 56",
                   driver.outcome())
+
+            # Keys 1, 3 and 5 pick one device pixel or the mean of 3 x 3 or 5 x 5 around it, on
+            # a checkerboard of device pixels, the pointer's white: 5 of 9 white is 141.7, 13 of
+            # 25 is 132.6. A choice holds for the picks after it.
+            for n, (keys, mean) in enumerate((("3", 142), ("", 142), ("5", 133), ("1", 255))):
+                move(CHECKER[0] + 20 + 2 * n, CHECKER[1] + 30)
+                driver.pick()
+                if keys:
+                    xdotool("key", keys)
+                xdotool("click", 1)
+                check(f"{setting}: key {keys or 'none'}: the mean of the chosen square",
+                      f"picked {mean} {mean} {mean}", driver.outcome())
 
             move(1250, 450)
             driver.pick()

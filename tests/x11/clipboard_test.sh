@@ -22,11 +22,12 @@ trap cleanup EXIT
 
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
 # "Copy as" hsl(...) from the preview menu, the focus on Quit. (The menu: the contrast heading,
-# "Copy #...", "Copy as"; its submenu opens on the hex digits, then rgb(...), then hsl(...).)
+# "Copy #...", "Copy as"; its submenu opens on the hex digits, then rgb(r, g, b), rgb(r g b),
+# then hsl(...).)
 copy_as_hsl() {
     keys Menu
     wait_for "the Menu key opens the menu" yes menu_open
-    keys Down Down Right Down Down Return
+    keys Down Down Right Down Down Down Return
     wait_for "the menu closes" no menu_open
 }
 # The oval's centre, in the window's logical pixels at scale 1.
@@ -51,10 +52,10 @@ await "Ctrl+Shift+C copies for another program" "#1A2B3C" clipboard
 check "the copy offers the color itself" "application/x-color" \
     "$(clipboard -t TARGETS | grep -x application/x-color || true)"
 
-# "Copy as" hsl(210, 40%, 17%), which read as text is #1A2B3D: the paste reads the color
-# data beside it first and gets the color back exactly.
+# "Copy as" hsl(210, 39.5%, 16.9%) pastes back exactly, through the color data beside the text
+# and through the text alike.
 copy_as_hsl
-await "Copy as hsl copies the hsl text" "hsl(210, 40%, 17%)" clipboard
+await "Copy as hsl copies the hsl text" "hsl(210, 39.5%, 16.9%)" clipboard
 keys F8 # the white swatch
 wait_for "the white swatch sets white" "255 255 255" oval_color
 keys ctrl+shift+v
@@ -94,8 +95,8 @@ await "the Menu key's menu pastes" "255 99 71" oval_color
 keys Escape
 await "with the menu closed Esc quits" no alive
 
-# The same through X from another program: a second window copies hsl(210, 40%, 17%) with its
-# color data, and the paste in the first reads that program's color data before its text.
+# The same through X from another program: a second window copies hsl(210, 39.5%, 16.9%) with
+# its color data, and the paste in the first reads that program's color data before its text.
 start_program "$program"
 mine=$PROGRAM_PID
 wid=$(xdotool search --all --pid "$mine" --name "^$WINDOW_TITLE\$" | head -1)
@@ -109,7 +110,7 @@ PROGRAM_PID=$other
 xdotool windowfocus --sync "$other_wid"
 copy_as_hsl
 PROGRAM_PID=$mine
-await "the other program copies the hsl text" "hsl(210, 40%, 17%)" clipboard
+await "the other program copies the hsl text" "hsl(210, 39.5%, 16.9%)" clipboard
 xdotool windowfocus --sync "$wid"
 wait_for "the first window uncovered" "0 0 0" oval_color
 keys ctrl+shift+v

@@ -36,6 +36,7 @@ notice_shown() {
         awk '{print $2, $3, $4}')
     [ "$c" != "255 240 223" ]
 }
+alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
 # Waits up to 5 s (the read gives up after 2 s) for the notice.
 wait_notice() {
     for _ in $(seq 50); do
@@ -62,7 +63,7 @@ white_x=$((WIN_X + 600))
 black_x=$((WIN_X + 78))
 swatch_y=$((WIN_Y + 326))
 xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
-sleep 0.3
+window_painted
 
 for mode in stall-targets stall-silent dead-targets dead-silent incr-big incr-dies; do
     xdotool mousemove --sync "$black_x" "$swatch_y" click 1
@@ -84,12 +85,13 @@ done
 
 own incr red
 keys ctrl+shift+v
-check "a 3-byte color text sent by INCR is pasted" "255 0 0" "$(oval_color)"
+await "a 3-byte color text sent by INCR is pasted" "255 0 0" oval_color
 
 own stall-targets '#123456'
 ms=$("$clicker" "$((WIN_X + 339))" "$((WIN_Y + 48))" 3 --new-window || true)
 fast=$(awk -v ms="$ms" 'BEGIN { print (ms != "none" && ms < 100) ? "yes" : "no" }')
 check "with a hung owner the menu is drawn within 100 ms ($ms ms)" yes "$fast"
 keys Escape
-kill -0 "$PROGRAM_PID"
+wait_for "Esc closes the menu" no menu_open
+holds "Esc leaves the program running" yes alive
 [ "$failures" -eq 0 ]

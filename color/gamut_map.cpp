@@ -1,0 +1,88 @@
+#include "color/gamut_map.h"
+
+#include <cmath>
+
+namespace color {
+namespace {
+
+// deltaEOK below this is not seen; the search stops when the chroma interval is this narrow.
+constexpr double kJustNoticeable = 0.02;
+constexpr double kChromaEpsilon = 0.0001;
+
+double DeltaEok(Triple oneSrgb, Triple twoOklab) {
+    const Triple one = OklabOfSrgb(oneSrgb);
+    return std::hypot(one[0] - twoOklab[0], one[1] - twoOklab[1], one[2] - twoOklab[2]);
+}
+
+} // namespace
+
+bool InSrgbGamut(Triple srgb) {
+    for (double x : srgb) {
+        if (!(x >= 0 && x <= 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Triple ClippedToSrgb(Triple srgb) {
+    for (double& x : srgb) {
+        x = x >= 1 ? 1 : x > 0 ? x : 0;
+    }
+    return srgb;
+}
+
+int ChannelOfUnit(double unit) {
+    const double clipped = unit >= 1 ? 1 : unit > 0 ? unit : 0;
+    return static_cast<int>(std::floor(clipped * kChannelMax + 0.5));
+}
+
+Rgb RgbOfSrgb(Triple srgb) {
+    return {ChannelOfUnit(srgb[0]), ChannelOfUnit(srgb[1]), ChannelOfUnit(srgb[2])};
+}
+
+Triple MapIntoSrgb(Triple srgb, Triple oklab) {
+    if (InSrgbGamut(srgb)) {
+        return srgb;
+    }
+    Triple current = OklchOfOklab(oklab);
+    if (!(current[0] < 1)) {
+        return {1, 1, 1};
+    }
+    if (!(current[0] > 0)) {
+        return {0, 0, 0};
+    }
+    const auto srgbOf = [](Triple oklch) {
+        return SrgbOfOklab(OklabOfOklch(oklch));
+    };
+    Triple clipped = ClippedToSrgb(srgb);
+    if (DeltaEok(clipped, OklabOfOklch(current)) < kJustNoticeable) {
+        return clipped;
+    }
+    double min = 0;
+    double max = current[1];
+    bool minInGamut = true;
+    while (max - min > kChromaEpsilon) {
+        const double chroma = (min + max) / 2;
+        current[1] = chroma;
+        const Triple mapped = srgbOf(current);
+        if (minInGamut && InSrgbGamut(mapped)) {
+            min = chroma;
+            continue;
+        }
+        clipped = ClippedToSrgb(mapped);
+        const double e = DeltaEok(clipped, OklabOfOklch(current));
+        if (e < kJustNoticeable) {
+            if (kJustNoticeable - e < kChromaEpsilon) {
+                return clipped;
+            }
+            minInGamut = false;
+            min = chroma;
+        } else {
+            max = chroma;
+        }
+    }
+    return clipped;
+}
+
+} // namespace color

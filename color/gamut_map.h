@@ -1,0 +1,25 @@
+// Bringing a color outside sRGB into it as CSS Color 4 maps gamuts: lower its OKLCh chroma by
+// binary search until clipping it moves it by less than a just noticeable difference.
+#pragma once
+
+#include "color/color_spaces.h"
+#include "color/rgb.h"
+
+namespace color {
+
+// True when every channel of a gamma-encoded sRGB color lies in [0, 1].
+bool InSrgbGamut(Triple srgb);
+
+// Each channel limited to [0, 1]; NaN becomes 0.
+Triple ClippedToSrgb(Triple srgb);
+
+// The color, in sRGB with every channel in [0, 1]: itself when it lies inside already. `oklab`
+// is the same color in OKLab, taken as it was written where it was, so that a lightness of 1
+// is exactly white.
+Triple MapIntoSrgb(Triple srgb, Triple oklab);
+
+// Each channel limited to [0, 1] and then round(v * 255), halves up.
+int ChannelOfUnit(double unit);
+Rgb RgbOfSrgb(Triple srgb);
+
+} // namespace color
