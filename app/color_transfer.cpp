@@ -26,7 +26,9 @@ ColorTransfer::ColorTransfer(const form::Form& form, PreviewNotice& notice)
 
 void ColorTransfer::copy(ColorFormat format) const {
     const color::Rgb color = editor::EditedColor(form_);
-    desktop::CopyColor(*QGuiApplication::clipboard(), format(color), color);
+    const QString text = format(color);
+    desktop::CopyColor(*QGuiApplication::clipboard(), text, color);
+    notice_.show(QStringLiteral("Copied ") + text);
 }
 
 void ColorTransfer::paste() {
@@ -50,6 +52,10 @@ void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
                                     "clipboard was read"));
     } else {
         editor::ApplyColor(form_, *reading.color);
+        // Shown once the color is in place, which takes any earlier notice away.
+        if (!reading.note.isEmpty()) {
+            notice_.show(reading.note);
+        }
     }
 }
 

@@ -26,12 +26,14 @@ public:
     // A child of the window.
     ColorTransfer(const form::Form& form, PreviewNotice& notice);
 
-    // The color being edited written as format, with the color itself beside it.
+    // The color being edited written as format, with the color itself beside it; a notice
+    // says what was copied.
     void copy(ColorFormat format) const;
 
     // Reads the clipboard and applies its color to the color being edited once the read ends,
-    // unless the target was switched or the window edited meanwhile. When there is no color
-    // to apply, nothing changes and a notice at the preview says why.
+    // unless the target was switched or the window edited meanwhile, and shows the note of a
+    // color changed to be shown. When there is no color to apply, nothing changes and a
+    // notice at the preview says why.
     void paste();
 
     // Tells what the clipboard holds once that is known: at once, or when the pending read

@@ -1,5 +1,6 @@
 #include "app/contrast_readout.h"
 
+#include "app/legible_chip.h"
 #include "color/contrast.h"
 #include "form/shape_control.h"
 
@@ -14,6 +15,9 @@ namespace {
 // Clear of the rectangle's border and of the oval's lowest point.
 constexpr int kMarginPx = 3;
 constexpr int kSmallestPixelSize = 6;
+// Between the chip and the band's top and bottom, so that the chip touches neither the oval
+// nor the band's end.
+constexpr int kChipMarginPx = 1;
 
 // The widest line the readout can show: one ratio of each verdict, with the widest digits.
 int WidestReadout(const QFontMetrics& metrics) {
@@ -28,8 +32,9 @@ int WidestReadout(const QFontMetrics& metrics) {
 
 ContrastReadout::ContrastReadout(QWidget* window, const form::ShapeControl* rectangle,
                                  const form::ShapeControl* oval)
-    : QWidget(window) {
+    : QLabel(window) {
     setObjectName(QStringLiteral("contrastReadout"));
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // Clear of the rounded corners too, so that no line can reach the border where it bends.
@@ -48,17 +53,25 @@ void ContrastReadout::showEvent(QShowEvent* event) {
         fitFont();
         fontFitted_ = true;
     }
-    QWidget::showEvent(event);
+    setText(line_);
+    QLabel::showEvent(event);
 }
 
-// The largest font in which every line fits the band.
+void ContrastReadout::hideEvent(QHideEvent* event) {
+    setText(QString());
+    QLabel::hideEvent(event);
+}
+
+// The largest font in which the chip of every line fits the band.
 void ContrastReadout::fitFont() {
     QFont f = font();
-    int size = height() - 2;
+    const int roomHigh = height() - LegibleChipExtraHeight() - 2 * kChipMarginPx;
+    const int roomWide = width() - LegibleChipExtraWidth();
+    int size = roomHigh;
     for (; size > kSmallestPixelSize; --size) {
         f.setPixelSize(size);
         const QFontMetrics metrics(f);
-        if (metrics.height() <= height() && WidestReadout(metrics) <= width()) {
+        if (metrics.height() <= roomHigh && WidestReadout(metrics) <= roomWide) {
             break;
         }
     }
@@ -66,19 +79,22 @@ void ContrastReadout::fitFont() {
     setFont(f);
 }
 
-void ContrastReadout::setReadout(const QString& text, QColor color) {
-    if (text == text_ && color == color_) {
+void ContrastReadout::setReadout(const QString& text, QColor surface) {
+    if (text == line_ && surface == surface_) {
         return;
     }
-    text_ = text;
-    color_ = color;
+    line_ = text;
+    surface_ = surface;
+    if (isVisible()) {
+        setText(text); // tells assistive tools of the new name
+    }
     update();
 }
 
 void ContrastReadout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(color_);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
+    const QRect box = LegibleChipBox(painter.fontMetrics(), text(), rect().center());
+    DrawLegibleChip(painter, box, text(), surface_);
 }
 
 } // namespace app

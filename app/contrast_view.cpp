@@ -56,6 +56,10 @@ QStringList ContrastView::lines() const {
     return color::ContrastLines(Heading(*this, vision_.vision()), seenRatio());
 }
 
+QString ContrastView::verdict() const {
+    return color::ContrastVerdictLine(Heading(*this, vision_.vision()), seenRatio());
+}
+
 bool ContrastView::readoutShown() const {
     return readout_->isVisible();
 }
@@ -66,12 +70,12 @@ void ContrastView::showReadout(bool shown) {
 
 void ContrastView::refresh() {
     form_.shpBG->setAccessibleDescription(lines().join(QStringLiteral(". ")));
-    // Drawn in the foreground as the reader sees it, like the text above it; the marker beside
-    // it names the reader.
-    const color::Rgb foreground = editor::ChosenColors(form_, state_).foreground;
+    // On a chip over the background as the reader sees it; the marker beside it names the
+    // reader.
+    const color::Rgb background = editor::ChosenColors(form_, state_).background;
     readout_->setReadout(
         color::ContrastSummary(seenRatio()),
-        form::ToQColor(color::ColorValueOf(color::SeenWith(vision_.vision(), foreground))));
+        form::ToQColor(color::ColorValueOf(color::SeenWith(vision_.vision(), background))));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,8 @@ public:
     // and the typical ratio.
     QString summary() const;
     QStringList lines() const;
+    // The full verdict in one line, each level with the ratio it needs.
+    QString verdict() const;
 
     bool readoutShown() const;
     void showReadout(bool shown);

@@ -1,6 +1,7 @@
 #include "app/preview_menu_items.h"
 
 #include "app/plain_tool_tip.h"
+#include "app/preview_notice.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
 #include "color/notation_table.h"
@@ -48,10 +49,14 @@ void AddPasteItem(QMenu& menu, const PreviewMenuContext& c) {
     }
 }
 
-// The ratio and its verdict, as a heading of the menu.
+// The ratio and its verdict, the menu's first line: an item the arrow keys reach, so that a
+// screen reader walking the menu says it first; chosen, it shows the full verdict.
 void AddContrastLine(QMenu& menu, const PreviewMenuContext& c) {
     QAction* line = menu.addAction(c.contrast.summary());
-    line->setEnabled(false);
+    const ContrastView& contrast = c.contrast;
+    PreviewNotice& notice = c.notice;
+    QObject::connect(line, &QAction::triggered, line,
+                     [&contrast, &notice] { notice.show(contrast.verdict()); });
     menu.addSeparator();
 }
 

@@ -15,12 +15,15 @@ class QMenu;
 
 namespace app {
 
+class PreviewNotice;
+
 struct PreviewMenuContext {
     const form::Form& form;
     const WindowActions& actions;
     ColorTransfer& transfer;
     ContrastView& contrast;
     ShownVision& vision;
+    PreviewNotice& notice;
     // Moves the color being edited to the nearest one reaching the ratio.
     std::function<void(double)> makeReadable;
 };

@@ -1,62 +1,66 @@
 #include "app/preview_notice.h"
 
-#include "app/plain_tool_tip.h"
+#include "app/notice_label.h"
+#include "form/channel_slider.h"
 #include "form/shape_control.h"
 
-#include <QGuiApplication>
-#include <QToolTip>
-#include <QWindow>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
 
-// Qt puts a tooltip 2 pixels right of the point it is given and one cursor height (16 device
-// pixels) below it.
-QPoint TipOffset(const QWidget* widget) {
-    return QPoint(2, qRound(16 / widget->devicePixelRatioF()));
-}
-
-// How long a notice waits for the focus to come back to the window; one that comes later would
-// answer a command the user has long left behind.
-constexpr int kFocusWaitMs = 1000;
+// Long enough to read the longest notice, a contrast verdict, at an easy pace.
+constexpr int kShownMs = 8000;
+// From the rounded rectangle above and from the window's edges.
+constexpr int kGapPx = 2;
 
 } // namespace
 
 PreviewNotice::PreviewNotice(QWidget* window, const form::Form& form)
-    : QObject(window), form_(form) {
+    : QObject(window), window_(window), form_(form) {
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(kShownMs);
+    connect(&expiry_, &QTimer::timeout, this, &PreviewNotice::hide);
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
+        // What the notice said no longer describes the colors shown.
         connect(shape, &form::ShapeControl::fillColorChanged, this, &PreviewNotice::hide);
     }
 }
 
 void PreviewNotice::show(const QString& text) {
-    shown_ = PlainToolTip(text);
-    asked_.start();
-    showOnceFocused();
+    if (line_ == nullptr) {
+        line_ = new NoticeLabel(window_);
+    }
+    place(text);
+    line_->announce(text);
+    expiry_.start();
 }
 
-void PreviewNotice::showOnceFocused() {
-    if (shown_.isEmpty() || asked_.hasExpired(kFocusWaitMs)) {
-        return; // a change of color came first, or the focus stayed elsewhere
-    }
-    form::ShapeControl* preview = form_.shpBG;
-    if (QGuiApplication::focusWindow() != preview->window()->windowHandle()) {
-        // A menu that has just closed hands the focus back to the window a moment later, and
-        // that would hide a tooltip shown before it.
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                &PreviewNotice::showOnceFocused, Qt::SingleShotConnection);
-        return;
-    }
-    const QPoint below = preview->mapToGlobal(QPoint(0, preview->height()));
-    QToolTip::showText(below - TipOffset(preview), shown_, preview);
+// In the strip between the rounded rectangle and the top slider, which no control takes up:
+// from the rectangle's left edge, moved left as far as a long line needs, cut short (with "…")
+// only where the window's width is not enough.
+void PreviewNotice::place(const QString& text) {
+    const QRect preview = form_.shpBG->geometry();
+    const int top = preview.bottom() + 1 + kGapPx;
+    const int bottom = form_.sldR->geometry().top() - 1;
+    line_->ensurePolished(); // the font it is drawn in
+    const QFontMetricsF metrics(line_->font());
+    const int room = window_->width() - 2 * kGapPx;
+    // Whole pixels: a line one fraction of a pixel too narrow would be cut short.
+    const int width =
+        static_cast<int>(std::min(std::ceil(metrics.horizontalAdvance(text)), double(room)));
+    const int left = std::clamp(preview.left(), kGapPx, window_->width() - kGapPx - width);
+    const int height = static_cast<int>(std::ceil(metrics.height()));
+    line_->setGeometry(left, top, width, std::min(height, bottom - top + 1));
 }
 
 void PreviewNotice::hide() {
-    // What the notice said no longer describes the colors shown.
-    if (QToolTip::isVisible() && QToolTip::text() == shown_) {
-        QToolTip::hideText();
+    expiry_.stop();
+    if (line_ != nullptr) {
+        line_->hide();
     }
-    shown_.clear();
 }
 
 } // namespace app

@@ -1,32 +1,36 @@
-// A short notice at the preview for a command that changed nothing (a refused paste, a
-// readable color out of reach): a tooltip just below the rounded rectangle, where it covers no
-// control and neither color, gone as soon as either color changes.
+// The one notice of the window: a line just below the rounded rectangle for what a command
+// did or why it changed nothing (a copy, a refused paste, a readable color out of reach),
+// announced by assistive tools as an alert. A newer notice replaces it; it goes with the next
+// change of either color or after a few seconds. It covers no control and neither color, and
+// nothing of it exists until the first notice.
 #pragma once
 
 #include "form/form.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace app {
+
+class NoticeLabel;
 
 class PreviewNotice : public QObject {
     Q_OBJECT
 public:
     PreviewNotice(QWidget* window, const form::Form& form);
 
-    // Shows text exactly, as soon as the window has the keyboard focus (when it comes back
-    // within a moment).
+    // Shows text exactly, as one line.
     void show(const QString& text);
 
 private:
-    void showOnceFocused();
     void hide();
+    void place(const QString& text);
 
+    QWidget* window_;
     const form::Form& form_;
-    QString shown_; // the tooltip text of the notice last shown
-    QElapsedTimer asked_;
+    NoticeLabel* line_ = nullptr; // made for the first notice
+    QTimer expiry_;
 };
 
 } // namespace app

@@ -27,7 +27,7 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
       contrast_(new ContrastView(window, form, state, *vision_)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
         FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, *vision_,
-                                                 [this](double t) {
+                                                 *notice_, [this](double t) {
                                                      makeReadable(t);
                                                  }});
     });

@@ -1,9 +1,12 @@
 // How long reading the clipboard through Qt holds up the GUI thread on native Wayland when
 // the program offering it never writes its data (wl-copy stopped with SIGSTOP): shows a small
 // window, waits for the clipboard's offer to arrive with the keyboard focus, then times the
-// program's own read (desktop::ReadClipboardColor) and prints one line of JSON.
+// program's former read through Qt (desktop::ReadClipboardColor) and its read now
+// (desktop::ClipboardReader): how long starting it holds the GUI thread and when it ends.
+// Prints one line of JSON.
 // Usage: wayland_clipboard_block   (under a Wayland compositor, QT_QPA_PLATFORM=wayland)
 #include "desktop/clipboard_color.h"
+#include "desktop/clipboard_reader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,8 +41,27 @@ int main(int argc, char** argv) {
     timer.start();
     const desktop::ClipboardColor read = desktop::ReadClipboardColor(*clipboard);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("{\"platform\": \"%s\", \"formats\": %lld, \"blocked_ms\": %.1f, \"color\": %s}\n",
+
+    desktop::ClipboardReader reader;
+    desktop::ClipboardColor background;
+    bool ended = false;
+    QObject::connect(&reader, &desktop::ClipboardReader::finished,
+                     [&](const desktop::ClipboardColor& r) {
+                         background = r;
+                         ended = true;
+                     });
+    timer.restart();
+    reader.read();
+    const double startMs = double(timer.nsecsElapsed()) / 1e6;
+    while (!ended && !timer.hasExpired(10000)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    const double endMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("{\"platform\": \"%s\", \"formats\": %lld, \"qt_read_blocked_ms\": %.1f, "
+                "\"qt_read_color\": %s, \"reader_start_ms\": %.2f, \"reader_end_ms\": %.1f, "
+                "\"reader_said\": \"%s\"}\n",
                 qPrintable(QGuiApplication::platformName()), static_cast<long long>(formats.size()),
-                ms, read.color ? "true" : "false");
+                ms, read.color ? "true" : "false", startMs, endMs,
+                qPrintable(background.color ? QStringLiteral("a color") : background.refusal));
     return 0;
 }

@@ -27,6 +27,22 @@ QString LevelsText(bool aa, bool aaa) {
     return aa ? QStringLiteral("passes AA, fails AAA") : QStringLiteral("fails AA and AAA");
 }
 
+// A level's ratio as the guidelines write it: "4.5:1", "7:1".
+QString NeedText(double ratio) {
+    return QString::number(ratio) + QStringLiteral(":1");
+}
+
+// Which of AA and AAA pass for one text size, each with the ratio it needs.
+QString LevelsWithNeeds(bool aa, bool aaa, double aaNeeds, double aaaNeeds) {
+    const QString a = NeedText(aaNeeds), b = NeedText(aaaNeeds);
+    if (aaa) {
+        return QStringLiteral("passes AA (%1) and AAA (%2)").arg(a, b);
+    }
+    return (aa ? QStringLiteral("passes AA (%1), fails AAA (%2)")
+               : QStringLiteral("fails AA (needs %1) and AAA (%2)"))
+        .arg(a, b);
+}
+
 } // namespace
 
 double ContrastRatio(Rgb a, Rgb b) {
@@ -103,6 +119,17 @@ QStringList ContrastLines(const QString& heading, double ratio) {
     const ContrastVerdict v = JudgeContrast(ratio);
     return {heading, QStringLiteral("Normal text: %1").arg(LevelsText(v.aa, v.aaa)),
             QStringLiteral("Large text: %1").arg(LevelsText(v.aaLarge, v.aaaLarge))};
+}
+
+QString ContrastVerdictLine(double ratio) {
+    return ContrastVerdictLine(ContrastHeading(ratio), ratio);
+}
+
+QString ContrastVerdictLine(const QString& heading, double ratio) {
+    const ContrastVerdict v = JudgeContrast(ratio);
+    return QStringLiteral("%1. Normal text: %2. Large text: %3.")
+        .arg(heading, LevelsWithNeeds(v.aa, v.aaa, kAa, kAaa),
+             LevelsWithNeeds(v.aaLarge, v.aaaLarge, kAaLarge, kAaaLarge));
 }
 
 QString ContrastReport(double ratio) {

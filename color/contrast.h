@@ -51,6 +51,12 @@ QString ContrastSummary(const QString& heading, double ratio);
 QStringList ContrastLines(double ratio);
 QStringList ContrastLines(const QString& heading, double ratio);
 
+// The full verdict as one line, each level with the ratio it needs, e.g. "Contrast 4.48:1.
+// Normal text: fails AA (needs 4.5:1) and AAA (7:1). Large text: passes AA (3:1), fails AAA
+// (4.5:1)."
+QString ContrastVerdictLine(double ratio);
+QString ContrastVerdictLine(const QString& heading, double ratio);
+
 // The command line's line: "4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail".
 QString ContrastReport(double ratio);
 

@@ -65,8 +65,18 @@ constexpr SpaceName kColorSpaces[] = {
 const QString kSpaceList = QStringLiteral(
     "srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65");
 
+// `word` in any case of ASCII letters equals `lower`.
 bool Is(QStringView word, QStringView lower) {
-    return word.compare(lower, Qt::CaseInsensitive) == 0;
+    if (word.size() != lower.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t u = word[i].unicode();
+        if ((u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u) != lower[i].unicode()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 const Form* FormNamed(QStringView name) {
@@ -394,9 +404,11 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
     color.legacy =
         form.family == Family::Rgb || form.family == Family::Hsl || form.family == Family::Hwb;
     color.srgb = SrgbOfFamily(form.family, space, values, color.limitedOnRead);
-    color.oklab = form.family == Family::Oklab   ? values
-                  : form.family == Family::Oklch ? OklabOfOklch(values)
-                                                 : OklabOfSrgb(color.srgb);
+    if (!color.legacy) {
+        color.oklab = form.family == Family::Oklab   ? values
+                      : form.family == Family::Oklch ? OklabOfOklch(values)
+                                                     : OklabOfSrgb(color.srgb);
+    }
     return {color, QString(), end};
 }
 

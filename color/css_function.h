@@ -12,7 +12,7 @@ namespace color {
 
 struct CssFunctionColor {
     Triple srgb{};              // gamma-encoded, not yet brought into the gamut
-    Triple oklab{};             // the same color in OKLab
+    Triple oklab{};             // the same color in OKLab, for the gamut mapping of the others
     bool legacy = false;        // rgb(), hsl() and hwb() are clamped, the others gamut-mapped
     bool limitedOnRead = false; // a value beyond its range (a lightness above 100%) was limited
     double alpha = 1;           // 0 to 1

@@ -166,8 +166,6 @@ ItemReading ReadZeroX(QStringView text) {
 
 // DEC ( n ): the color number, red in the low byte.
 ItemReading ReadDec(QStringView text, qsizetype open) {
-    const QString refusal =
-        QStringLiteral("DEC ( ) takes one whole number from 0 to %1").arg(kColorValueMax);
     qsizetype i = RunOf(text, open + 1, IsInnerBlank);
     const qsizetype digitsFrom = i;
     std::int64_t n = 0;
@@ -177,7 +175,8 @@ ItemReading ReadDec(QStringView text, qsizetype open) {
     const bool digits = i > digitsFrom;
     i = RunOf(text, i, IsInnerBlank);
     if (!digits || i == text.size() || text[i] != u')') {
-        return Refused(refusal);
+        return Refused(
+            QStringLiteral("DEC ( ) takes one whole number from 0 to %1").arg(kColorValueMax));
     }
     if (n > kColorValueMax) {
         return Refused(QStringLiteral("%1 is above %2, the largest color number")

@@ -1,7 +1,6 @@
 #include "desktop/clipboard_color.h"
 
 #include "color/notation_parse.h"
-#include "color/shown_text.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -49,6 +48,10 @@ std::optional<color::Rgb> ColorData(const QMimeData& data) {
 
 } // namespace
 
+ClipboardColor Refusal(const QString& reason) {
+    return {std::nullopt, QString(), reason};
+}
+
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     auto* data = new QMimeData;
     data->setText(text);
@@ -56,24 +59,23 @@ void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color) {
     clipboard.setMimeData(data);
 }
 
-QString NoColorReason(QStringView text) {
-    const QString reason = QStringLiteral("The clipboard holds no color: ");
-    text = text.trimmed();
-    return reason + (text.isEmpty() ? QStringLiteral("it holds no text") : color::ShownText(text));
-}
-
 ClipboardColor ReadColor(const QMimeData* data) {
-    if (data == nullptr) {
-        return {std::nullopt, NoColorReason(QStringView())};
+    const QString empty = QStringLiteral("The clipboard is empty");
+    if (data == nullptr || data->formats().isEmpty()) {
+        return Refusal(empty);
     }
     if (std::optional<color::Rgb> c = ColorData(*data)) {
-        return {c, QString()};
+        return {c, QString(), QString()};
+    }
+    if (!data->hasText()) {
+        return Refusal(NoTextReason());
     }
     const QString text = data->text();
-    if (std::optional<color::Rgb> c = color::ParseColor(text)) {
-        return {c, QString()};
+    if (text.trimmed().isEmpty()) {
+        return Refusal(empty);
     }
-    return {std::nullopt, NoColorReason(text)};
+    color::ColorReading read = color::ReadColorText(text);
+    return {read.color, std::move(read.note), std::move(read.refusal)};
 }
 
 ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
@@ -89,7 +91,11 @@ ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
 }
 
 QString TooLongReason() {
-    return QStringLiteral("The clipboard holds no color: its text is too long to be a color");
+    return QStringLiteral("The clipboard's text is too long to be a color");
+}
+
+QString NoTextReason() {
+    return QStringLiteral("The clipboard holds no text");
 }
 
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard) {

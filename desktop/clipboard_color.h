@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <optional>
 
 class QClipboard;
@@ -15,11 +14,16 @@ class QMimeData;
 
 namespace desktop {
 
-// What a paste found: a color, or why there is none.
+// What a paste found: a color, with a note when it was changed to be shown, or why there is
+// none.
 struct ClipboardColor {
     std::optional<color::Rgb> color;
-    QString refusal;
+    QString note;    // empty when the color was read as written
+    QString refusal; // empty when there is a color
 };
+
+// A reading without a color, for reason.
+ClipboardColor Refusal(const QString& reason);
 
 // Puts text on the clipboard together with the color itself, for programs that take a color
 // from the clipboard.
@@ -32,7 +36,9 @@ inline constexpr QByteArrayView kUtf8TextFormats[] = {"UTF8_STRING", "text/plain
 inline constexpr QByteArrayView kLatin1TextFormat = "STRING";
 
 // The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
-// the text holds with blanks around it.
+// the text holds with blanks around it; a text that holds none is refused with the reason
+// color::ReadColorText gives. Nothing at all, or nothing but blanks, is "The clipboard is
+// empty"; data without text (an image, say) "The clipboard holds no text".
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);
 // The same for the bytes of one of the formats above: color data as it stands, text decoded
@@ -42,9 +48,7 @@ ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes);
 // A clipboard text longer than any color is refused unread past this many bytes.
 inline constexpr qsizetype kLongestColorBytes = 64 * 1024;
 QString TooLongReason();
-
-// "The clipboard holds no color: " and the start of text, cut to about 40 characters, with
-// control and formatting characters shown as blanks.
-QString NoColorReason(QStringView text);
+// A clipboard whose program offers neither color data nor text.
+QString NoTextReason();
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/clipboard_reader.h"
 
+#include "desktop/wayland_clipboard.h"
 #include "desktop/x11_clipboard_fetch.h"
 
 #include <QClipboard>
@@ -19,14 +20,23 @@ xcb_connection_t* QtConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-// Another program's clipboard on X11 is read off the GUI thread: Qt's own read waits for the
-// owner on the GUI thread, up to 5 s for each request.
-bool ReadsInBackground() {
-    return QGuiApplication::platformName() == QLatin1String("xcb") &&
-           !QGuiApplication::clipboard()->ownsClipboard();
-}
-
 } // namespace
+
+// Another program's clipboard is read off the GUI thread on X11 and on Wayland: Qt's own read
+// waits for the owner on the GUI thread, on X11 up to 5 s for each request, on Wayland 1 s.
+ClipboardReader::Source ClipboardReader::source() {
+    if (QGuiApplication::clipboard()->ownsClipboard()) {
+        return Source::AtOnce;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return Source::X11;
+    }
+    if (!waylandOpened_) {
+        waylandOpened_ = true;
+        wayland_ = WaylandClipboard::Open();
+    }
+    return wayland_ ? Source::Wayland : Source::AtOnce;
+}
 
 struct ClipboardReader::Worker {
     int cancelFd = -1;
@@ -50,7 +60,10 @@ ClipboardReader::ClipboardReader(QObject* parent) : QObject(parent) {
     connect(this, &ClipboardReader::fetched, this, &ClipboardReader::deliver, Qt::QueuedConnection);
 }
 
-ClipboardReader::~ClipboardReader() = default;
+ClipboardReader::~ClipboardReader() {
+    // The worker goes first: it may still read pipes of the Wayland offer.
+    worker_.reset();
+}
 
 QString ClipboardReader::NoAnswerReason() {
     return QStringLiteral("The program holding the clipboard did not answer");
@@ -63,30 +76,41 @@ void ClipboardReader::cancel() {
 
 void ClipboardReader::read() {
     cancel();
-    const quint64 id = last_;
-    if (!ReadsInBackground()) {
+    const Source from = source();
+    if (from == Source::AtOnce) {
         emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
         return;
+    }
+    std::vector<ClipboardPipe> pipes;
+    if (from == Source::Wayland) {
+        pipes = wayland_->request();
+        if (pipes.empty()) {
+            emit finished(ReadColor(static_cast<const QMimeData*>(nullptr)));
+            return;
+        }
     }
     worker_ = std::make_unique<Worker>();
     worker_->cancelFd = eventfd(0, EFD_CLOEXEC);
     const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-    worker_->thread = std::thread([this, id, deadline, cancelFd = worker_->cancelFd] {
-        const X11ClipboardFetch fetch = FetchX11Clipboard(QByteArray(), deadline, cancelFd);
-        switch (fetch.outcome) {
-        case X11ClipboardFetch::Outcome::Cancelled:
-            return;
-        case X11ClipboardFetch::Outcome::NoAnswer:
-            emit fetched(id, {std::nullopt, NoAnswerReason()});
-            return;
-        case X11ClipboardFetch::Outcome::NoOwner:
-            emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));
-            return;
-        case X11ClipboardFetch::Outcome::Read:
-            emit fetched(id, fetch.reading);
-            return;
-        }
-    });
+    worker_->thread = std::thread(
+        [this, id = last_, deadline, pipes = std::move(pipes), cancelFd = worker_->cancelFd] {
+            const ClipboardFetch fetch = pipes.empty()
+                                             ? FetchX11Clipboard(QByteArray(), deadline, cancelFd)
+                                             : ReadClipboardPipes(pipes, deadline, cancelFd);
+            switch (fetch.outcome) {
+            case ClipboardFetch::Outcome::Cancelled:
+                return;
+            case ClipboardFetch::Outcome::NoAnswer:
+                emit fetched(id, Refusal(NoAnswerReason()));
+                return;
+            case ClipboardFetch::Outcome::NoOwner:
+                emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));
+                return;
+            case ClipboardFetch::Outcome::Read:
+                emit fetched(id, fetch.reading);
+                return;
+            }
+        });
 }
 
 void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
@@ -97,9 +121,14 @@ void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
     emit finished(reading);
 }
 
-bool ClipboardReader::hasOwner() const {
-    if (!ReadsInBackground()) {
+bool ClipboardReader::hasOwner() {
+    switch (source()) {
+    case Source::AtOnce:
         return true; // read at once: what it finds tells
+    case Source::Wayland:
+        return wayland_->offered();
+    case Source::X11:
+        break;
     }
     xcb_connection_t* c = QtConnection();
     if (c == nullptr) {

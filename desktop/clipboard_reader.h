@@ -1,6 +1,6 @@
-// Reading the clipboard without holding up the GUI thread: another program's X11 clipboard is
-// read on a worker thread of its own, with a time limit, and the result comes back through a
-// queued signal; the program's own data and clipboards that do not wait are read at once.
+// Reading the clipboard without holding up the GUI thread: another program's clipboard, on
+// X11 or native Wayland, is read on a worker thread of its own, with a time limit, and the
+// result comes back through a queued signal; the program's own data is read at once.
 #pragma once
 
 #include "desktop/clipboard_color.h"
@@ -11,6 +11,8 @@
 #include <memory>
 
 namespace desktop {
+
+class WaylandClipboard;
 
 class ClipboardReader : public QObject {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     void cancel();
     bool pending() const { return worker_ != nullptr; }
     // Whether some program holds the clipboard, known without asking that program.
-    bool hasOwner() const;
+    bool hasOwner();
 
     // A read whose owner sent nothing in time.
     static QString NoAnswerReason();
@@ -41,12 +43,16 @@ signals:
 
 private:
     struct Worker;
+    enum class Source { AtOnce, X11, Wayland };
+    Source source();
     void endWorker();
     void deliver(quint64 read, const desktop::ClipboardColor& reading);
 
+    std::unique_ptr<WaylandClipboard> wayland_; // opened at the first read on Wayland
+    bool waylandOpened_ = false;
     std::unique_ptr<Worker> worker_;
     quint64 last_ = 0;
-    mutable std::uint32_t clipboardAtom_ = 0; // CLIPBOARD on Qt's own connection
+    std::uint32_t clipboardAtom_ = 0; // CLIPBOARD on Qt's own connection
 };
 
 } // namespace desktop

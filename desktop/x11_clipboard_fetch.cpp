@@ -50,7 +50,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     bool open(int screenNumber);
-    X11ClipboardFetch fetch();
+    ClipboardFetch fetch();
 
 private:
     template <typename Match> Reply<xcb_generic_event_t> waitFor(Match match);
@@ -59,7 +59,7 @@ private:
     Transfer readIncrementally();
     Reply<xcb_get_property_reply_t> takeProperty();
     QByteArrayView formatName(Atom atom) const;
-    X11ClipboardFetch stopped() const;
+    ClipboardFetch stopped() const;
 
     xcb_connection_t* c_;
     Clock::time_point deadline_;
@@ -248,21 +248,21 @@ Transfer Session::readIncrementally() {
     }
 }
 
-X11ClipboardFetch Session::stopped() const {
-    X11ClipboardFetch f;
-    f.outcome = stop_ == Stop::Cancelled ? X11ClipboardFetch::Outcome::Cancelled
-                                         : X11ClipboardFetch::Outcome::NoAnswer;
+ClipboardFetch Session::stopped() const {
+    ClipboardFetch f;
+    f.outcome = stop_ == Stop::Cancelled ? ClipboardFetch::Outcome::Cancelled
+                                         : ClipboardFetch::Outcome::NoAnswer;
     return f;
 }
 
-X11ClipboardFetch Session::fetch() {
+ClipboardFetch Session::fetch() {
     const Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atoms_[Clipboard]), nullptr));
     if (!owner) {
         return stopped();
     }
     if (owner->owner == XCB_NONE) {
-        return {X11ClipboardFetch::Outcome::NoOwner, {}};
+        return {ClipboardFetch::Outcome::NoOwner, {}};
     }
     const std::optional<xcb_timestamp_t> now = timestamp();
     if (!now) {
@@ -294,7 +294,7 @@ X11ClipboardFetch Session::fetch() {
         case Transfer::Status::Stopped:
             return stopped();
         case Transfer::Status::TooLong:
-            return {X11ClipboardFetch::Outcome::Read, {std::nullopt, TooLongReason()}};
+            return {ClipboardFetch::Outcome::Read, Refusal(TooLongReason())};
         case Transfer::Status::Refused:
             continue;
         case Transfer::Status::Data:
@@ -303,16 +303,17 @@ X11ClipboardFetch Session::fetch() {
         ClipboardColor reading = ReadColor(formatName(a), data.bytes);
         // Color data that is no color leaves the text to be read.
         if (reading.color || a != Color) {
-            return {X11ClipboardFetch::Outcome::Read, reading};
+            return {ClipboardFetch::Outcome::Read, reading};
         }
     }
-    return {X11ClipboardFetch::Outcome::Read, ReadColor(static_cast<const QMimeData*>(nullptr))};
+    // The program answered, but with neither color data nor text (an image, say).
+    return {ClipboardFetch::Outcome::Read, Refusal(NoTextReason())};
 }
 
 } // namespace
 
-X11ClipboardFetch FetchX11Clipboard(const QByteArray& display, Clock::time_point deadline,
-                                    int cancelFd) {
+ClipboardFetch FetchX11Clipboard(const QByteArray& display, Clock::time_point deadline,
+                                 int cancelFd) {
     int screenNumber = 0;
     Session session(xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber),
                     deadline, cancelFd);

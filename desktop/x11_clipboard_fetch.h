@@ -3,27 +3,16 @@
 // chunk. It blocks until the owner answers or the time is up, so it runs off the GUI thread.
 #pragma once
 
-#include "desktop/clipboard_color.h"
+#include "desktop/clipboard_fetch.h"
 
 #include <QByteArray>
 #include <chrono>
 
 namespace desktop {
 
-struct X11ClipboardFetch {
-    enum class Outcome {
-        Read,     // reading holds what the owner sent
-        NoOwner,  // no program owns the clipboard
-        NoAnswer, // the owner did not answer in time, or went away mid-transfer
-        Cancelled,
-    };
-    Outcome outcome = Outcome::NoAnswer;
-    ClipboardColor reading;
-};
-
 // Reads CLIPBOARD on the X display named display (empty: $DISPLAY) until deadline. A write to
 // the file descriptor cancelFd (-1: none) ends the read at once.
-X11ClipboardFetch FetchX11Clipboard(const QByteArray& display,
-                                    std::chrono::steady_clock::time_point deadline, int cancelFd);
+ClipboardFetch FetchX11Clipboard(const QByteArray& display,
+                                 std::chrono::steady_clock::time_point deadline, int cancelFd);
 
 } // namespace desktop

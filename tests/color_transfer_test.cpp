@@ -1,7 +1,8 @@
 // Whole colors in and out: copying the color being edited, pasting one from the clipboard
-// through the window's own handlers, a refused paste, and the preview menu with the keys and
-// clicks that open and close it.
+// through the window's own handlers, a refused paste, the notice that tells either, and the
+// preview menu with the keys and clicks that open and close it.
 #include "app/plain_tool_tip.h"
+#include "color/notation_parse.h"
 #include "tests/support/menus.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
@@ -19,21 +20,23 @@ using namespace form;
 using testing::ClickOption;
 using testing::ClosePopups;
 using testing::MenuItem;
+using testing::NoticeWidget;
 using testing::OpenPopup;
 using testing::OpenPreviewMenu;
 using testing::RightClickAt;
-using testing::ShownToolTip;
-using testing::ToolTipWidget;
+using testing::ShownNotice;
 
 namespace {
 
 constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
-// The window's visible controls that a rectangle on the screen overlaps.
-QStringList ControlsUnder(const QWidget& window, QRect onScreen) {
+// The window's visible controls other than shown that shown overlaps.
+QStringList ControlsUnder(const QWidget& window, const QWidget& shown) {
+    const QRect onScreen(shown.mapToGlobal(QPoint()), shown.size());
     QStringList names;
     for (const QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isVisible() && QRect(c->mapToGlobal(QPoint()), c->size()).intersects(onScreen)) {
+        if (c != &shown && c->isVisible() &&
+            QRect(c->mapToGlobal(QPoint()), c->size()).intersects(onScreen)) {
             names << c->objectName();
         }
     }
@@ -133,6 +136,7 @@ private slots:
                  background ? QColor(171, 205, 239) : QColor(26, 43, 60));
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(ShownNotice(*window_), background ? u"Copied #ABCDEF"_qs : u"Copied #1A2B3C"_qs);
     }
 
     void copyAsItemsShowWhatTheyCopy() {
@@ -154,6 +158,7 @@ private slots:
             QCOMPARE(QGuiApplication::clipboard()->text(), item->text());
             QCOMPARE(qvariant_cast<QColor>(QGuiApplication::clipboard()->mimeData()->colorData()),
                      QColor(26, 43, 60));
+            QCOMPARE(ShownNotice(*window_), u"Copied "_qs + item->text());
         }
         QCOMPARE(texts, (QStringList{"1A2B3C", "rgb(26, 43, 60)", "rgb(26 43 60)",
                                      "hsl(210, 39.5%, 16.9%)", "oklch(28.3% 0.039 249.3)",
@@ -252,40 +257,60 @@ private slots:
         QCOMPARE(testing::WindowState(*window_), testing::WindowState(*typed));
     }
 
+    // What the clipboard holds: a text, or data of another kind (an image).
     void refusedPasteChangesNothingAndSaysWhy_data() {
-        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        const QString lead = QStringLiteral("The clipboard holds no color: ");
-        QTest::newRow("five digits") << "#12345" << lead + "#12345";
-        QTest::newRow("two values") << "rgb(256, 0)" << lead + "rgb(256, 0)";
-        QTest::newRow("markup shown as text") << " <b>bold</b> " << lead + "<b>bold</b>";
-        QTest::newRow("control characters as blanks") << "a\tb\nc\u202Ed" << lead + "a b c d";
-        QTest::newRow("a megabyte of digits")
-            << QString(1 << 20, u'7') << lead + QString(40, u'7') + u'…';
-        QTest::newRow("nothing") << "" << lead + "it holds no text";
+        const auto text = [](const char* tag, const QString& t, const QString& reason) {
+            QTest::newRow(tag) << u"text/plain"_qs << t.toUtf8() << reason;
+        };
+        // Each fault its own reason, the text quoted as plain text and cut to 40 characters.
+        text("five hex digits", u"#12345"_qs,
+             u"#12345 has 5 hex digits; a color has 3, 4, 6 or 8"_qs);
+        text("two values", u"rgb(1, 2)"_qs, u"rgb() needs three values; this has 2"_qs);
+        text("misspelt name", u"tomatoe"_qs, u"tomatoe is not a color name"_qs);
+        text("two colors", u"#123 #456"_qs, u"This holds two colors; paste one"_qs);
+        text("a plain number", u"16777215"_qs,
+             u"A plain number is not read as a color; write DEC ( 16777215 ) or #FFFFFF"_qs);
+        text("markup shown as text", u" <b>bold</b> "_qs, u"<b>bold</b> is not a color"_qs);
+        text("a long word cut to 40", QString(50, u'x'),
+             QString(40, u'x') + u"… is not a color name"_qs);
+        QTest::newRow("empty text") << u"text/plain"_qs << QByteArray() << "The clipboard is empty";
+        QTest::newRow("only blanks")
+            << u"text/plain"_qs << QByteArray(" \t\r\n ") << "The clipboard is empty";
+        QTest::newRow("nothing at all") << QString() << QByteArray() << "The clipboard is empty";
+        QTest::newRow("an image") << u"image/png"_qs << QByteArray("\x89PNG\r\n\x1a\n", 8)
+                                  << "The clipboard holds no text";
     }
     void refusedPasteChangesNothingAndSaysWhy() {
-        QFETCH(QString, clipboard);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QVERIFY(!reason.isEmpty());
         const Form& f = window_->form();
         Prepare(*window_, false, Focus::DecimalField);
-        QGuiApplication::clipboard()->setText(clipboard);
+        auto* data = new QMimeData;
+        if (!format.isEmpty()) {
+            data->setData(format, bytes);
+        }
+        QGuiApplication::clipboard()->setMimeData(data);
         const QStringList before = testing::WindowState(*window_);
 
         QTest::keyClick(f.txtDecimal, Qt::Key_V, kCtrlShift);
 
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), f.txtDecimal);
-        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-        QCOMPARE(ShownToolTip(), reason);
-        const QWidget* tip = ToolTipWidget();
-        QVERIFY(tip != nullptr);
-        // Just under the rounded rectangle, left-aligned with it, hiding no control.
-        const QRect preview(f.shpBG->mapToGlobal(QPoint()), f.shpBG->size());
-        QVERIFY(tip->geometry().top() > preview.bottom());
-        QVERIFY(tip->geometry().top() - preview.bottom() <= 4);
-        QVERIFY(qAbs(tip->geometry().left() - preview.left()) <= 4);
-        QCOMPARE(ControlsUnder(*window_, tip->geometry()), QStringList());
+        QCOMPARE(ShownNotice(*window_), reason);
+        const QWidget* notice = NoticeWidget(*window_);
+        // Just under the rounded rectangle, left-aligned with it, hiding no control, and no
+        // tab stop.
+        const QRect preview = f.shpBG->geometry();
+        QVERIFY(notice->geometry().top() > preview.bottom());
+        QVERIFY(notice->geometry().top() - preview.bottom() <= 4);
+        QCOMPARE(notice->geometry().left(), preview.left());
+        QCOMPARE(ControlsUnder(*window_, *notice), QStringList());
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // The menu offers no paste then, and tells why.
@@ -297,6 +322,16 @@ private slots:
         QVERIFY(!paste->isEnabled());
         QCOMPARE(paste->statusTip(), reason);
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
+    }
+
+    // A color changed to be shown is applied, and the notice says how.
+    void pastedNoteIsShown() {
+        const Form& f = window_->form();
+        QGuiApplication::clipboard()->setText(QStringLiteral("rgba(26, 43, 60, 0.5)"));
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
+        QCOMPARE(ShownNotice(*window_),
+                 u"Opacity 50 % left out: the preview shows opaque colors"_qs);
     }
 
     // The notice of a refused paste says nothing about the colors that follow it: it goes
@@ -312,7 +347,7 @@ private slots:
         f.sldG->setFocus(Qt::TabFocusReason);
         QGuiApplication::clipboard()->setText(QStringLiteral("not a color"));
         QTest::keyClick(f.sldG, Qt::Key_V, kCtrlShift);
-        QCOMPARE(ShownToolTip(), u"The clipboard holds no color: not a color"_qs);
+        QCOMPARE(ShownNotice(*window_), color::ReadColorText(u"not a color").refusal);
 
         if (byPaste) {
             QGuiApplication::clipboard()->setText(QStringLiteral("#0A2B03"));
@@ -322,7 +357,21 @@ private slots:
             QTest::keyClick(f.sldG, Qt::Key_Right);
             QCOMPARE(f.sldG->channelValue(), 1);
         }
-        QTRY_COMPARE(ShownToolTip(), QString()); // Qt lets a tooltip fade for a moment
+        QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // One notice at a time: a newer one replaces it, and it goes by itself after a few
+    // seconds. Nothing of it is there before the first.
+    void noticeIsReplacedAndGoesByItself() {
+        const Form& f = window_->form();
+        QCOMPARE(NoticeWidget(*window_), nullptr);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QCOMPARE(ShownNotice(*window_), u"The clipboard is empty"_qs);
+        QTest::keyClick(f.cmdQuit, Qt::Key_C, kCtrlShift);
+        QCOMPARE(ShownNotice(*window_), u"Copied #000000"_qs);
+        QCOMPARE(window_->findChildren<QLabel*>(u"previewNotice"_qs).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), QString(), 15000);
     }
 
     void ordinaryCopyAndPasteStayInTheField() {

@@ -110,29 +110,40 @@ void ContrastTest::texts_data() {
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("verdict");
 
     QTest::newRow("AAA") << 21.0 << "Contrast 21.00:1 — AAA"
                          << QStringList{"Contrast 21.00:1", "Normal text: passes AA and AAA",
                                         "Large text: passes AA and AAA"}
-                         << "21.00:1 AA:pass AAA:pass AA-large:pass AAA-large:pass";
+                         << "21.00:1 AA:pass AAA:pass AA-large:pass AAA-large:pass"
+                         << "Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). "
+                            "Large text: passes AA (3:1) and AAA (4.5:1).";
     QTest::newRow("AA") << 5.0 << "Contrast 5.00:1 — AA, AAA large"
                         << QStringList{"Contrast 5.00:1", "Normal text: passes AA, fails AAA",
                                        "Large text: passes AA and AAA"}
-                        << "5.00:1 AA:pass AAA:fail AA-large:pass AAA-large:pass";
+                        << "5.00:1 AA:pass AAA:fail AA-large:pass AAA-large:pass"
+                        << "Contrast 5.00:1. Normal text: passes AA (4.5:1), fails AAA (7:1). "
+                           "Large text: passes AA (3:1) and AAA (4.5:1).";
     QTest::newRow("AA large only")
         << 4.478 << "Contrast 4.48:1 — AA large only"
         << QStringList{"Contrast 4.48:1", "Normal text: fails AA and AAA",
                        "Large text: passes AA, fails AAA"}
-        << "4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail";
+        << "4.48:1 AA:fail AAA:fail AA-large:pass AAA-large:fail"
+        << "Contrast 4.48:1. Normal text: fails AA (needs 4.5:1) and AAA (7:1). "
+           "Large text: passes AA (3:1), fails AAA (4.5:1).";
     QTest::newRow("fails") << 2.71 << "Contrast 2.71:1 — fails AA and AAA"
                            << QStringList{"Contrast 2.71:1", "Normal text: fails AA and AAA",
                                           "Large text: fails AA and AAA"}
-                           << "2.71:1 AA:fail AAA:fail AA-large:fail AAA-large:fail";
+                           << "2.71:1 AA:fail AAA:fail AA-large:fail AAA-large:fail"
+                           << "Contrast 2.71:1. Normal text: fails AA (needs 4.5:1) and AAA "
+                              "(7:1). Large text: fails AA (needs 3:1) and AAA (4.5:1).";
     QTest::newRow("4.4975 fails AA in every text")
         << 4.4975 << "Contrast 4.49:1 — AA large only"
         << QStringList{"Contrast 4.49:1", "Normal text: fails AA and AAA",
                        "Large text: passes AA, fails AAA"}
-        << "4.49:1 AA:fail AAA:fail AA-large:pass AAA-large:fail";
+        << "4.49:1 AA:fail AAA:fail AA-large:pass AAA-large:fail"
+        << "Contrast 4.49:1. Normal text: fails AA (needs 4.5:1) and AAA (7:1). "
+           "Large text: passes AA (3:1), fails AAA (4.5:1).";
 }
 
 void ContrastTest::texts() {
@@ -140,6 +151,8 @@ void ContrastTest::texts() {
     QFETCH(QString, summary);
     QFETCH(QStringList, lines);
     QFETCH(QString, report);
+    QFETCH(QString, verdict);
+    QCOMPARE(ContrastVerdictLine(ratio), verdict);
     QCOMPARE(ContrastSummary(ratio), summary);
     QCOMPARE(ContrastLines(ratio), lines);
     QCOMPARE(ContrastReport(ratio), report);

@@ -177,11 +177,33 @@ private slots:
         QMenu* menu = OpenMenu(*window_);
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->actions().first()->text(), color::ContrastSummary(ratio));
-        QVERIFY(!menu->actions().first()->isEnabled());
+        QVERIFY(menu->actions().first()->isEnabled());
         if (change.endsWith(u"drag")) {
             ClosePopups();
             testing::ReleaseThumb(f.sldB);
         }
+    }
+
+    // The menu's first line is an item the keys reach first; chosen, it changes nothing and
+    // tells the full verdict.
+    void contrastLineTellsTheVerdict() {
+        const Form& f = window_->form();
+        SetPair(*window_, Rgb{0x77, 0x77, 0x77}, Rgb{255, 255, 255}, false);
+        f.sldG->setFocus(Qt::TabFocusReason);
+        const QStringList before = testing::WindowState(*window_);
+        QTest::keyClick(f.sldG, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = testing::OpenPreviewMenu();
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions().first());
+        QCOMPARE(menu->activeAction()->text(), u"Contrast 4.48:1 — AA large only"_qs);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(testing::ShownNotice(*window_),
+                 u"Contrast 4.48:1. Normal text: fails AA (needs 4.5:1) and AAA (7:1). "
+                 "Large text: passes AA (3:1), fails AAA (4.5:1)."_qs);
+        QCOMPARE(testing::WindowState(*window_), before);
+        QCOMPARE(QApplication::focusWidget(), f.sldG);
     }
 
     // The contrast is the tooltip of the whole preview, whose controls have none of their own;
@@ -225,6 +247,10 @@ private slots:
         Choose(menu, shown->text());
         QVERIFY(readout->isVisible());
         QCOMPARE(readout->text(), color::ContrastSummary(21.0));
+        // Assistive tools read it as a label whose name is the line shown.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QCOMPARE(spoken->text(QAccessible::Name), color::ContrastSummary(21.0));
         // Inside the rounded rectangle, clear of its border and its rounded corners, below the
         // oval, over no other control.
         const QRect band = readout->geometry();
@@ -351,12 +377,11 @@ private slots:
         }
         case color::ReadableOutcome::AlreadyPasses:
             QCOMPARE(testing::WindowState(*window_), before);
-            QVERIFY(!QToolTip::isVisible());
+            QCOMPARE(testing::ShownNotice(*window_), QString());
             break;
         case color::ReadableOutcome::Unreachable:
             QCOMPARE(testing::WindowState(*window_), before);
-            QVERIFY(QToolTip::isVisible());
-            QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+            QCOMPARE(testing::ShownNotice(*window_),
                      QStringLiteral("No color of this hue and saturation reaches 7.00:1 "
                                     "against the other color"));
             break;
@@ -431,8 +456,7 @@ private slots:
         const QStringList before = testing::WindowState(*window_);
         Choose(OpenMenu(*window_), QStringLiteral("Make readable (AAA)"));
         QCOMPARE(testing::WindowState(*window_), before);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+        QCOMPARE(testing::ShownNotice(*window_),
                  QStringLiteral("No color of this hue and saturation reaches 7.00:1 against the "
                                 "other color as seen with deuteranopia"));
     }

@@ -120,7 +120,7 @@ private slots:
         // The offscreen platform hands the focus back to no window once the menu has closed,
         // where a desktop gives it back to the window.
         window_->activateWindow();
-        QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #0A2B03"));
+        QTRY_COMPARE(testing::ShownNotice(*window_), QStringLiteral("Picked #0A2B03"));
         // The other color is untouched.
         QCOMPARE(window_->targetState().savedBG, savedBG);
         QCOMPARE(f.lblBG->caption(), backgroundCaption);
@@ -153,10 +153,10 @@ private slots:
         if (told.isEmpty()) {
             QTRY_COMPARE(portal_->calls, 1);
             QTest::qWait(100);
-            QCOMPARE(testing::ShownToolTip(), QString());
+            QCOMPARE(testing::ShownNotice(*window_), QString());
         } else {
             // The preview's notice, as for a refused paste.
-            QTRY_COMPARE(testing::ShownToolTip(), told);
+            QTRY_COMPARE(testing::ShownNotice(*window_), told);
         }
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(QApplication::focusWidget(), f.txtRH);
@@ -206,7 +206,7 @@ private slots:
             portal_->requestPath = second;
             portal_->respond();
             QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(51, 102, 204));
-            QTRY_COMPARE(testing::ShownToolTip(), QStringLiteral("Picked #3366CC"));
+            QTRY_COMPARE(testing::ShownNotice(*window_), QStringLiteral("Picked #3366CC"));
         }
     }
 };

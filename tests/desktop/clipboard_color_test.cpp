@@ -1,5 +1,6 @@
 // A paste's color read from the clipboard's data: the color data only as exactly 8 bytes (four
 // 16-bit channels) or as a color a Qt program put there, else the text.
+#include "color/notation_parse.h"
 #include "desktop/clipboard_color.h"
 
 #include <QMimeData>
@@ -64,8 +65,10 @@ void ClipboardColorTest::readColor() {
     const desktop::ClipboardColor got = desktop::ReadColor(&data);
     if (!read.isValid()) {
         QVERIFY2(!got.color, qPrintable(QColor(got.color->r, got.color->g, got.color->b).name()));
-        QVERIFY2(got.refusal.startsWith(QStringLiteral("The clipboard holds no color: ")),
-                 qPrintable(got.refusal));
+        // Without text, the data is no text at all; a text that is no color, the parser's
+        // reason for it.
+        QCOMPARE(got.refusal, text.isNull() ? QStringLiteral("The clipboard holds no text")
+                                            : color::ReadColorText(text).refusal);
         return;
     }
     QVERIFY2(got.color, qPrintable(got.refusal));

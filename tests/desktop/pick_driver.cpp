@@ -1,7 +1,8 @@
 // A small program for the real-X pick test: a window of a known color with a window-wide Esc
 // that quits, as the program's own window has, and a screen pick on each "pick" line of its
-// standard input. It prints "ready WINDOW-ID", then "picked R G B", "cancelled" or
-// "failed REASON" for each pick, and "quit" if Esc ever reaches the window.
+// standard input, given up on an "abandon" line. It prints "ready WINDOW-ID", then
+// "picked R G B", "cancelled" or "failed REASON" for each pick ("abandoned" for one given up),
+// and "quit" if Esc ever reaches the window.
 #include "desktop/picker_factory.h"
 
 #include <QApplication>
@@ -56,7 +57,13 @@ int main(int argc, char** argv) {
             app.quit();
             return;
         }
-        if (QByteArray(line).trimmed() != "pick") {
+        const QByteArray command = QByteArray(line).trimmed();
+        if (command == "abandon" && picker) {
+            picker->abandon();
+            Say(QStringLiteral("abandoned"));
+            return;
+        }
+        if (command != "pick") {
             return;
         }
         picker = desktop::MakeScreenPicker(&window);

@@ -4,8 +4,9 @@
 xdotool. The picked color is that of the device pixel under the pointer; the arrow keys move it
 by one device pixel (ten with Shift); keys 1, 3 and 5 pick one device pixel or the mean of the
 square around it; the loupe shows the device pixels around the pointer and never covers the one
-picked; Esc, a right click and another window taking the focus cancel,
-and Esc never reaches the window's own Esc.
+picked, and on a screen too small for that it does not show; Esc, a right click and another
+window taking the focus cancel, and Esc never reaches the window's own Esc; a pick the program
+gives up tells nothing.
 
 Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
 """
@@ -63,14 +64,18 @@ class Driver:
         line, self.pending = self.pending.split(b"\n", 1)
         return line.decode().strip()
 
-    def pick(self):
+    def pick(self, loupe=True):
         if not self.running():
             raise RuntimeError("the driver has quit")
         self.proc.stdin.write("pick\n")
         line = self.line(OUTCOME_SECONDS)
         if line != "picking":
             raise RuntimeError(f"the pick did not start: {line!r}")
-        wait_for("the loupe shows", ["loupe"], lambda: shown_windows(self.proc.pid))
+        if loupe:
+            wait_for("the loupe shows", ["loupe"], lambda: shown_windows(self.proc.pid))
+
+    def abandon(self):
+        self.proc.stdin.write("abandon\n")
 
     def outcome(self):
         return self.line(OUTCOME_SECONDS)
@@ -168,6 +173,18 @@ try:
                 check(f"{setting}: key {keys or 'none'}: the mean of the chosen square",
                       f"picked {mean} {mean} {mean}", driver.outcome())
 
+            # Given up by the program (as when the target switches), a pick lets go of the
+            # screen at once and tells no color, not even for a click that follows.
+            move(1260, 460)
+            driver.pick()
+            driver.abandon()
+            check(f"{setting}: an abandoned pick", "abandoned", driver.outcome())
+            wait_for(f"{setting}: the loupe goes with it", [],
+                     lambda: shown_windows(driver.proc.pid))
+            xdotool("click", 1)
+            check(f"{setting}: a click after it picks nothing", "nothing within 1s",
+                  driver.line(1))
+
             move(1250, 450)
             driver.pick()
             xdotool("key", "Escape")
@@ -185,5 +202,45 @@ try:
             driver.stop()
 finally:
     filler.kill()
+
+
+def small_screen():
+    """An X server of a screen too small to keep the loupe clear of the pixels it shows."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "200x150x24",
+                               "-nolisten", "tcp"], pass_fds=[write_end],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        server.kill()
+        raise RuntimeError("the small screen's X server did not start")
+    return server, f":{number}"
+
+
+# There no loupe shows, and the pick still reads the pixel under the pointer.
+small, os.environ["DISPLAY"] = small_screen()
+try:
+    filler = subprocess.Popen([fill_path, "0,0,200,150,3366CC", "10,20,1,1,C0FFEE"],
+                              stdout=subprocess.PIPE, text=True)
+    filler.stdout.readline()
+    for scale, x, color in ((1, 10, "192 255 238"), (2, 12, "51 102 204")):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
+        env.pop("WAYLAND_DISPLAY", None)
+        driver = Driver(env)
+        try:
+            move(x, 20)
+            driver.pick(loupe=False)
+            holds(f"a 200 x 150 screen at scale {scale}: no loupe", [],
+                  lambda: shown_windows(driver.proc.pid))
+            xdotool("click", 1)
+            check(f"a 200 x 150 screen at scale {scale}: the pick reads the screen",
+                  f"picked {color}", driver.outcome())
+        finally:
+            driver.stop()
+    filler.kill()
+finally:
+    small.kill()
 
 sys.exit(1 if failures else 0)

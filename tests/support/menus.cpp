@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -75,6 +76,15 @@ const QWidget* ToolTipWidget() {
         }
     }
     return nullptr;
+}
+
+const QWidget* NoticeWidget(const QWidget& window) {
+    return window.findChild<QLabel*>(QStringLiteral("previewNotice"));
+}
+
+QString ShownNotice(const QWidget& window) {
+    const auto* line = static_cast<const QLabel*>(NoticeWidget(window));
+    return line != nullptr && line->isVisible() ? line->text() : QString();
 }
 
 } // namespace testing

@@ -1,5 +1,6 @@
 // Menus in the tests: opening the preview's menu as a right-click does, finding an item by its
-// text, closing whatever popups are open, and reading the tooltip shown at the preview.
+// text, closing whatever popups are open, and reading the tooltip and the notice shown at the
+// preview.
 #pragma once
 
 #include <QPoint>
@@ -33,5 +34,10 @@ QMenu* OpenPreviewMenu();
 // The tooltip's text as shown, plain, and its window; empty and nullptr when none shows.
 QString ShownToolTip();
 const QWidget* ToolTipWidget();
+
+// The notice's line below the preview, or nullptr while none was ever shown; the message it
+// shows, empty when none shows.
+const QWidget* NoticeWidget(const QWidget& window);
+QString ShownNotice(const QWidget& window);
 
 } // namespace testing

@@ -220,6 +220,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     fi
     [ "${1:-}" = -- ] && shift
     trap stop_wayland_desktop EXIT
+    trap 'exit 143' TERM INT HUP # and so through the EXIT trap, also when ctest times out
     start_wayland_desktop "$scale"
     "$@"
 fi

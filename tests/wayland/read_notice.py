@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Prints the text of the notice at the real program's preview, a tooltip, as a screen reader
-finds it on the accessibility bus: waits up to SECONDS for one and prints nothing when none
+"""Prints the text of the notice at the real program's preview, an alert in its window, as a
+screen reader finds it on the accessibility bus: waits up to SECONDS for one and prints nothing when none
 shows. Run as the desktop's user, in its D-Bus session.
 Usage: read_notice.py TITLE SECONDS
 """
@@ -12,19 +12,22 @@ import pyatspi
 title, seconds = sys.argv[1], float(sys.argv[2])
 
 
-def tooltip():
+def shown_alert():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is None or not any(w is not None and w.name == title for w in app):
-            continue
-        for win in app:
-            if win is not None and win.getRole() == pyatspi.ROLE_TOOL_TIP and win.name:
-                return win.name
+        for win in app or []:
+            if win is None or win.name != title:
+                continue
+            alert = pyatspi.findDescendant(
+                win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT and
+                a.getState().contains(pyatspi.STATE_SHOWING))
+            if alert is not None and alert.name:
+                return alert.name
     return ""
 
 
 end = time.monotonic() + seconds
-text = tooltip()
+text = shown_alert()
 while not text and time.monotonic() < end:
     time.sleep(0.1)
-    text = tooltip()
+    text = shown_alert()
 print(text)

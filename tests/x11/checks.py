@@ -47,7 +47,7 @@ def await_check(what, expected, probe, timeout=DEADLINE):
 
 def shown_windows(pid):
     """The kinds of the windows process pid shows besides its windows with a title: "menu",
-    "tooltip" (tooltips and notices, wider than tall) or "loupe" (taller than wide)."""
+    "tooltip" (a line or two high) or "loupe" (150 pixels high or more)."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True).stdout.split()
     kinds = []
@@ -63,7 +63,7 @@ def shown_windows(pid):
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                                   capture_output=True, text=True).stdout
         size = dict(line.split("=", 1) for line in geometry.split())
-        kinds.append("loupe" if int(size["HEIGHT"]) > int(size["WIDTH"]) else "tooltip")
+        kinds.append("loupe" if int(size["HEIGHT"]) >= 150 else "tooltip")
     return sorted(kinds)
 
 

@@ -14,7 +14,7 @@
 #   window_painted               waits for the window's first paint: its margin shows the back
 #                                color
 #   menu_open, tooltip_shown     yes while the program (PROGRAM_PID) shows a menu, or a
-#                                tooltip (a notice is one), else no
+#                                tooltip, else no
 failures=0
 check() { # what expected actual
     if [ "$2" != "$3" ]; then

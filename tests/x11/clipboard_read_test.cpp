@@ -18,7 +18,7 @@
 #include <QtTest>
 
 using namespace app;
-using testing::ShownToolTip;
+using testing::ShownNotice;
 
 namespace {
 
@@ -80,7 +80,7 @@ private slots:
         const QStringList before = testing::WindowState(*window_);
         paste();
         QCOMPARE(testing::WindowState(*window_), before);
-        QTRY_COMPARE_WITH_TIMEOUT(ShownToolTip(), desktop::ClipboardReader::NoAnswerReason(),
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), desktop::ClipboardReader::NoAnswerReason(),
                                   kReadEndsMs);
         QCOMPARE(testing::WindowState(*window_), before);
     }
@@ -107,7 +107,7 @@ private slots:
         paste();
         const int readMs = int(desktop::ClipboardReader::kTimeLimit.count() / 2);
         QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()), color, readMs);
-        QTRY_COMPARE_WITH_TIMEOUT(ShownToolTip(), notice, readMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, readMs);
     }
 
     // The owner answers 600 ms after it is asked; before that the window changes.
@@ -134,7 +134,7 @@ private slots:
             QTest::keyClick(f.sldG, Qt::Key_Right);
         }
         const QStringList changed = testing::WindowState(*window_);
-        QTRY_COMPARE_WITH_TIMEOUT(ShownToolTip(), notice, kReadEndsMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, kReadEndsMs);
         QCOMPARE(testing::WindowState(*window_), changed);
     }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole colors through the real X clipboard and the real keyboard and mouse: another process
 # (xclip) puts a color on the clipboard, Ctrl+Shift+V pastes it, Ctrl+Shift+C and the preview
-# menu's first item copy it back for that process to read; the right-click and the Menu key
+# menu's first command copy it back for that process to read; the right-click and the Menu key
 # open the menu, and once it is closed Esc reaches Quit again.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
@@ -21,13 +21,13 @@ cleanup() {
 trap cleanup EXIT
 
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
-# "Copy as" hsl(...) from the preview menu, the focus on Quit. (The menu: the contrast heading,
+# "Copy as" hsl(...) from the preview menu, the focus on Quit. (The menu: the contrast line,
 # "Copy #...", "Copy as"; its submenu opens on the hex digits, then rgb(r, g, b), rgb(r g b),
 # then hsl(...).)
 copy_as_hsl() {
     keys Menu
     wait_for "the Menu key opens the menu" yes menu_open
-    keys Down Down Right Down Down Down Return
+    keys Down Down Down Right Down Down Down Return
     wait_for "the menu closes" no menu_open
 }
 # The oval's centre, in the window's logical pixels at scale 1.
@@ -64,11 +64,12 @@ await "the hsl copy pastes back exactly" "26 43 60" oval_color
 offer '#0a0b0c'
 keys ctrl+shift+v
 wait_for "#0a0b0c pasted" "10 11 12" oval_color
-# A right-click on the sample text, then the menu's first item: Copy #0A0B0C.
+# A right-click on the sample text, then the menu's first command, below the contrast line:
+# Copy #0A0B0C.
 xdotool mousemove "$((WIN_X + 339))" "$((WIN_Y + 48))" click 3
 wait_for "the right-click opens the menu" yes menu_open
-keys Down Return
-await "the right-click menu's first item copies" "#0A0B0C" clipboard
+keys Down Down Return
+await "the right-click menu's first command copies" "#0A0B0C" clipboard
 
 # Color data alone from another program: exactly 8 bytes, four 16-bit channels, are a color;
 # a color's name in it is none, and with no text beside it the paste is refused.
@@ -88,8 +89,8 @@ wait_for "Esc closes the menu" no menu_open
 holds "Esc closes the menu and leaves the program running" yes alive
 keys Menu
 wait_for "the Menu key opens the menu again" yes menu_open
-# Past the copy items to "Paste color".
-keys Down Down Down Return
+# Past the contrast line and the copy items to "Paste color".
+keys Down Down Down Down Return
 await "the Menu key's menu pastes" "255 99 71" oval_color
 # No second menu is left open: Esc now reaches Quit.
 keys Escape

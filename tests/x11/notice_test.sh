@@ -19,11 +19,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Whether a notice shows just under the rounded rectangle (logical pixels at scale 1), where
-# the window's own back color is otherwise.
+# Whether a notice shows in the strip between the rounded rectangle and the top slider (logical
+# pixels at scale 1), where the window's own back color is otherwise.
 # A notice that comes is awaited; one that must stand is held for a while, as nothing else
 # shows that the window's focus coming back from the menu has been handled.
-notice() { [ "$(point_color 229,185)" = "255 240 223" ] && echo none || echo shown; }
+notice() {
+    local shot n
+    shot=$(mktemp --suffix=.png)
+    n=$("$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "0,178,$WIN_W,22" |
+        awk '$2 " " $3 " " $4 != "255 240 223"' | wc -l)
+    rm -f "$shot"
+    [ "$n" -eq 0 ] && echo none || echo shown
+}
 # The rounded rectangle, in the background color.
 background() { point_color 232,100; }
 

@@ -87,13 +87,13 @@ def run(setting, scale):
         check(f"{setting}: the focus stays in the field", True, focused(green_hex))
 
         # "Pick from screen" in the preview menu, then a click on the program's own red field.
-        # The menu's items, from the top: the contrast heading (disabled), "Copy #...", "Copy
-        # as", "Paste color" (disabled with nothing on the clipboard), "Pick from screen".
+        # The menu's items, from the top: the contrast line, "Copy #...", "Copy as", "Paste
+        # color" (disabled with nothing on the clipboard), "Pick from screen".
         # The sample text on the preview, in the window's logical pixels.
         move(left + 339 * scale, top + 48 * scale)
         xdotool("click", 3)
         wait_for(f"{setting}: the right-click opens the menu", True, lambda: menu_open(program))
-        xdotool("key", "Down", "Down", "Down", "Return")
+        xdotool("key", "Down", "Down", "Down", "Down", "Return")
         wait_for(f"{setting}: the menu starts the pick", True, lambda: picking(program))
         move(left + 85 * scale, top + 60 * scale)
         xdotool("click", 1)

@@ -5,7 +5,7 @@
 # drawn within 100 ms (read through X damage; the deadline is generous for a repaint that
 # takes a few milliseconds, and what is checked is that the window never waits for the owner),
 # the paste changes nothing and its notice shows. The preview menu opens within 100 ms with a
-# hung owner, and a 3-byte color text sent by INCR is pasted.
+# hung owner, a 3-byte color text sent by INCR is pasted, and Quit during a read ends at once.
 # Arguments: the program, the x11-grab tool, clipboard-owner and click-repaint.
 set -euo pipefail
 program=$1
@@ -94,4 +94,9 @@ check "with a hung owner the menu is drawn within 100 ms ($ms ms)" yes "$fast"
 keys Escape
 wait_for "Esc closes the menu" no menu_open
 holds "Esc leaves the program running" yes alive
+
+# Closing the window ends a pending read: the program ends well before the read would.
+xdotool key --clearmodifiers ctrl+shift+v
+xdotool key --clearmodifiers Escape
+RGB_WAIT_SECONDS=1 await "Quit during a pending read ends the program within 1 s" no alive
 [ "$failures" -eq 0 ]

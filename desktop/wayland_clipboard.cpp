@@ -1,0 +1,176 @@
+#include "desktop/wayland_clipboard.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace desktop {
+
+namespace {
+
+// The versions that can release a data device and a seat: a proxy destroyed without telling
+// the compositor still gets its events, and the offers those bring break the connection.
+constexpr std::uint32_t kDeviceRelease = 2;
+constexpr std::uint32_t kSeatRelease = 5;
+
+} // namespace
+
+// The events of the program's own registry, data device and offers.
+struct WaylandListeners {
+    static WaylandClipboard* Of(void* data) { return static_cast<WaylandClipboard*>(data); }
+
+    static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t version) {
+        WaylandClipboard* c = Of(data);
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && c->seat_ == nullptr) {
+            c->seatVersion_ = std::min<std::uint32_t>(version, kSeatRelease);
+            c->seat_ = static_cast<wl_seat*>(
+                wl_registry_bind(registry, name, &wl_seat_interface, c->seatVersion_));
+        } else if (std::strcmp(interface, wl_data_device_manager_interface.name) == 0 &&
+                   c->manager_ == nullptr && version >= kDeviceRelease) {
+            c->manager_ = static_cast<wl_data_device_manager*>(wl_registry_bind(
+                registry, name, &wl_data_device_manager_interface, kDeviceRelease));
+        }
+    }
+    static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
+    static constexpr wl_registry_listener kRegistry{Global, GlobalRemove};
+
+    static void Offer(void* data, wl_data_offer* offer, const char* format) {
+        Of(data)->offers_[offer].emplace_back(format);
+    }
+    static void SourceActions(void*, wl_data_offer*, std::uint32_t) {}
+    static void Action(void*, wl_data_offer*, std::uint32_t) {}
+    static constexpr wl_data_offer_listener kOffer{Offer, SourceActions, Action};
+
+    static void DataOffer(void* data, wl_data_device*, wl_data_offer* offer) {
+        Of(data)->offers_[offer];
+        wl_data_offer_add_listener(offer, &kOffer, data);
+    }
+    static void Enter(void*, wl_data_device*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
+                      wl_data_offer*) {}
+    static void Motion(void*, wl_data_device*, std::uint32_t, wl_fixed_t, wl_fixed_t) {}
+    static void Drop(void*, wl_data_device*) {}
+    // A drag's offer is no clipboard: dropped once the drag leaves.
+    static void Leave(void* data, wl_data_device*) { Of(data)->keepOnly(Of(data)->selection_); }
+    static void Selection(void* data, wl_data_device*, wl_data_offer* offer) {
+        Of(data)->selection_ = offer;
+        Of(data)->keepOnly(offer);
+    }
+    static constexpr wl_data_device_listener kDevice{DataOffer, Enter, Leave,
+                                                     Motion,    Drop,  Selection};
+};
+
+std::unique_ptr<WaylandClipboard> WaylandClipboard::Open() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr || !QGuiApplication::platformName().startsWith(u"wayland")) {
+        return nullptr;
+    }
+    auto* display = static_cast<wl_display*>(
+        native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    if (display == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<WaylandClipboard> c(new WaylandClipboard);
+    c->display_ = display;
+    c->queue_ = wl_display_create_queue(display);
+    c->wrapper_ = static_cast<wl_proxy*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(c->wrapper_, c->queue_);
+    c->registry_ = wl_display_get_registry(reinterpret_cast<wl_display*>(c->wrapper_));
+    wl_registry_add_listener(c->registry_, &WaylandListeners::kRegistry, c.get());
+    wl_display_roundtrip_queue(display, c->queue_);
+    if (c->seat_ == nullptr || c->manager_ == nullptr) {
+        return nullptr;
+    }
+    c->device_ = wl_data_device_manager_get_data_device(c->manager_, c->seat_);
+    wl_data_device_add_listener(c->device_, &WaylandListeners::kDevice, c.get());
+    // The compositor tells the selection at once while the program has the keyboard focus.
+    wl_display_roundtrip_queue(display, c->queue_);
+    return c;
+}
+
+WaylandClipboard::~WaylandClipboard() {
+    keepOnly(nullptr);
+    if (device_ != nullptr) {
+        wl_data_device_release(device_);
+    }
+    if (manager_ != nullptr) {
+        wl_data_device_manager_destroy(manager_);
+    }
+    if (seat_ != nullptr && seatVersion_ >= kSeatRelease) {
+        wl_seat_release(seat_);
+    } else if (seat_ != nullptr) {
+        wl_seat_destroy(seat_);
+    }
+    if (registry_ != nullptr) {
+        wl_registry_destroy(registry_);
+    }
+    if (wrapper_ != nullptr) {
+        wl_proxy_wrapper_destroy(wrapper_);
+    }
+    if (queue_ != nullptr) {
+        wl_display_flush(display_);
+        wl_event_queue_destroy(queue_);
+    }
+}
+
+void WaylandClipboard::keepOnly(wl_data_offer* kept) {
+    for (auto it = offers_.begin(); it != offers_.end();) {
+        if (it->first == kept) {
+            ++it;
+            continue;
+        }
+        wl_data_offer_destroy(it->first);
+        it = offers_.erase(it);
+    }
+}
+
+void WaylandClipboard::dispatch() {
+    // What Qt has read from the connection for this queue; nothing here waits.
+    wl_display_dispatch_queue_pending(display_, queue_);
+}
+
+bool WaylandClipboard::offered() {
+    dispatch();
+    return selection_ != nullptr;
+}
+
+std::vector<ClipboardPipe> WaylandClipboard::request() {
+    dispatch();
+    std::vector<ClipboardPipe> pipes;
+    if (selection_ == nullptr) {
+        return pipes;
+    }
+    const std::vector<std::string>& formats = offers_[selection_];
+    const auto offers = [&formats](QByteArrayView format) {
+        return std::find(formats.begin(), formats.end(), format.toByteArray().toStdString()) !=
+               formats.end();
+    };
+    std::vector<QByteArrayView> wanted;
+    if (offers(kColorFormat)) {
+        wanted.push_back(kColorFormat);
+    }
+    for (QByteArrayView text : {kUtf8TextFormats[0], kUtf8TextFormats[1], kLatin1TextFormat}) {
+        if (offers(text)) {
+            wanted.push_back(text);
+            break;
+        }
+    }
+    for (QByteArrayView format : wanted) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            break;
+        }
+        const QByteArray name = format.toByteArray();
+        wl_data_offer_receive(selection_, name.constData(), ends[1]);
+        close(ends[1]);
+        pipes.push_back({name, ends[0]});
+    }
+    wl_display_flush(display_);
+    return pipes;
+}
+
+} // namespace desktop

@@ -1,0 +1,60 @@
+// The clipboard of a native Wayland session as the program's own data device sees it, on Qt's
+// connection with an event queue of its own: whether another program offers a selection, and
+// pipes that the owner writes the best formats into, for a worker thread to read.
+#pragma once
+
+#include "desktop/clipboard_fetch.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct wl_display;
+struct wl_event_queue;
+struct wl_proxy;
+struct wl_registry;
+struct wl_seat;
+struct wl_data_device_manager;
+struct wl_data_device;
+struct wl_data_offer;
+
+namespace desktop {
+
+class WaylandClipboard {
+public:
+    // Nothing when the program does not run on native Wayland or the compositor offers no
+    // data device.
+    static std::unique_ptr<WaylandClipboard> Open();
+    ~WaylandClipboard();
+    WaylandClipboard(const WaylandClipboard&) = delete;
+    WaylandClipboard& operator=(const WaylandClipboard&) = delete;
+
+    // Whether another program offers a selection now.
+    bool offered();
+    // Asks the owner for its best formats, the color data first; empty without an offer.
+    std::vector<ClipboardPipe> request();
+
+private:
+    WaylandClipboard() = default;
+    void dispatch();
+    // Destroys every offer but kept.
+    void keepOnly(wl_data_offer* kept);
+
+    wl_display* display_ = nullptr;
+    wl_event_queue* queue_ = nullptr;
+    wl_proxy* wrapper_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    wl_seat* seat_ = nullptr;
+    std::uint32_t seatVersion_ = 0;
+    wl_data_device_manager* manager_ = nullptr;
+    wl_data_device* device_ = nullptr;
+    // Offers announced and the formats of each; selection_ is the clipboard's.
+    std::map<wl_data_offer*, std::vector<std::string>> offers_;
+    wl_data_offer* selection_ = nullptr;
+
+    friend struct WaylandListeners;
+};
+
+} // namespace desktop

@@ -1,0 +1,128 @@
+// Reading another program's clipboard on native Wayland (wl-copy in the foreground as the
+// owner): a color, an owner stopped with SIGSTOP that never writes (the read starts at once
+// and gives up after its time limit), and 10 MB refused without being read. Runs only inside
+// a Wayland session (WAYLAND_DISPLAY; ctest runs it in tests/wayland/desktop.sh); elsewhere
+// every test is skipped.
+#include "desktop/clipboard_color.h"
+#include "desktop/clipboard_reader.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QProcess>
+#include <QWidget>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+// Longer than any read waits: the read itself gives up after 2 s.
+constexpr int kReadEndsMs = 5000;
+// Starting a read asks the compositor for pipes and starts a thread; anything near this
+// would be a read waiting on the GUI thread.
+constexpr qint64 kStartsAtOnceMs = 100;
+
+// Whether a selection is offered, as Qt sees it without reading it.
+bool Offered() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && !data->formats().isEmpty();
+}
+
+} // namespace
+
+class WaylandClipboardTest : public QObject {
+    Q_OBJECT
+
+    // wl-copy takes the clipboard with bytes and keeps it while it runs.
+    void own(const QByteArray& bytes) {
+        owner_.start(QStringLiteral("wl-copy"), {QStringLiteral("--foreground")});
+        QVERIFY(owner_.waitForStarted());
+        owner_.write(bytes);
+        owner_.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(Offered(), kReadEndsMs);
+        QVERIFY(reader_->hasOwner());
+    }
+    // No program holds the clipboard, so that the next owner's offer is surely its own.
+    void clear() {
+        QCOMPARE(QProcess::execute(QStringLiteral("wl-copy"), {QStringLiteral("--clear")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!Offered(), kReadEndsMs);
+    }
+    // Starts a read, which must not wait; result_ holds what it finds once it ends.
+    void startRead() {
+        connect(reader_.get(), &desktop::ClipboardReader::finished, this,
+                [this](const desktop::ClipboardColor& r) { result_ = r; });
+        QElapsedTimer started;
+        started.start();
+        reader_->read();
+        QVERIFY(started.elapsed() < kStartsAtOnceMs);
+    }
+
+private slots:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != u"wayland") {
+            QSKIP("needs a Wayland session");
+        }
+        window_.resize(100, 100);
+        window_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_));
+    }
+    void init() {
+        reader_ = std::make_unique<desktop::ClipboardReader>();
+        result_.reset();
+        clear();
+    }
+    void cleanup() {
+        reader_.reset();
+        if (owner_.state() != QProcess::NotRunning) {
+            ::kill(pid_t(owner_.processId()), SIGCONT);
+            owner_.kill();
+            owner_.waitForFinished();
+        }
+    }
+
+    void colorIsRead() {
+        own("#0a2b03");
+        startRead();
+        QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
+        QCOMPARE(result_->refusal, QString());
+        QVERIFY(result_->color == (color::Rgb{10, 43, 3}));
+    }
+    void stoppedOwnerGivesUp() {
+        own("#0a2b03");
+        QCOMPARE(::kill(pid_t(owner_.processId()), SIGSTOP), 0);
+        startRead();
+        QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
+        QCOMPARE(result_->refusal, desktop::ClipboardReader::NoAnswerReason());
+        QVERIFY(!result_->color);
+    }
+    void tenMegabytesAreTooLong() {
+        own(QByteArray(10'000'000, '7'));
+        QElapsedTimer timer;
+        timer.start();
+        startRead();
+        QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
+        QCOMPARE(result_->refusal, desktop::TooLongReason());
+        // Refused at the first 64 KiB, long before the read would give up.
+        QVERIFY(timer.elapsed() < desktop::ClipboardReader::kTimeLimit.count() / 2);
+    }
+
+private:
+    QWidget window_;
+    QProcess owner_;
+    std::unique_ptr<desktop::ClipboardReader> reader_;
+    std::optional<desktop::ClipboardColor> result_;
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    }
+    QApplication app(argc, argv);
+    WaylandClipboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "wayland_clipboard_test.moc"

@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the preview menu and the notices in the real program, through
+AT-SPI: walking the menu with Down from Shift+F10 it hears the contrast line first; choosing
+it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert role
+whose name is the message, and an event for it reaches the client when it appears.
+
+Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
+and a D-Bus session of its own when no session is there (atspi_client).
+"""
+import subprocess
+import sys
+import time
+
+from atspi_client import TITLE, check, failures, open_window, stop
+from checks import shown_windows, wait_for
+import pyatspi  # after atspi_client, which sets up the buses
+from gi.repository import GLib
+
+heard = []  # (kind, role, name) of each event, in order
+
+
+def on_event(event):
+    if event.detail1 != 1:
+        return
+    try:
+        source = event.source
+        heard.append((event.type, source.getRole(), source.name))
+    except Exception:  # an object gone before its event is read
+        pass
+
+
+def hear(predicate, timeout=5.0):
+    """The first event heard from now on that predicate accepts, or None by the deadline."""
+    end = time.time() + timeout
+    while time.time() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        while heard:
+            event = heard.pop(0)
+            if predicate(event):
+                return event
+        time.sleep(0.02)
+    return None
+
+
+def focused_item():
+    event = hear(lambda e: e[0] == "object:state-changed:focused" and
+                 e[1] == pyatspi.ROLE_MENU_ITEM)
+    return event and event[2]
+
+
+def alert():
+    """The name of the next alert that shows."""
+    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_ALERT)
+    return event and event[2]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+offers = []
+
+
+def offer(data, target=None):
+    """Another program (xclip) owns the clipboard and offers data, as text or as target."""
+    command = ["xclip", "-i", "-selection", "clipboard", "-quiet"]
+    if target:
+        command += ["-t", target]
+    xclip = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    xclip.stdin.write(data)
+    xclip.stdin.close()
+    offers.append(xclip)
+    time.sleep(0.3)
+
+
+def alerts_in(win):
+    return [a.name for a in pyatspi.findAllDescendants(
+        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT)]
+
+
+def main():
+    program, win = open_window([sys.argv[1]])
+    try:
+        if win is None:
+            print(f"FAIL: no accessible window {TITLE!r}")
+            return 1
+        check("no notice before the first", [], alerts_in(win))
+        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
+                                               "object:state-changed:showing")
+        subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
+                       check=True)
+        time.sleep(0.5)
+        hear(lambda e: False, timeout=0.5)  # what the start said
+
+        key("shift+F10")
+        time.sleep(0.4)
+        key("Down")
+        check("Down from Shift+F10: the contrast line heard first", "Contrast 21.00:1 — AAA",
+              focused_item())
+        key("Down")
+        check("then the first copy", "Copy #000000", focused_item())
+        key("Up")
+        check("Up: the contrast line again", "Contrast 21.00:1 — AAA", focused_item())
+        key("Return")
+        verdict = ("Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). "
+                   "Large text: passes AA (3:1) and AAA (4.5:1).")
+        check("choosing it announces the verdict", verdict, alert())
+        check("the verdict is the window's one alert", [verdict], alerts_in(win))
+
+        key("ctrl+shift+c")
+        check("a copy announces itself", "Copied #000000", alert())
+
+        # Each refusal of a paste, with the clipboard as another program left it.
+        refusals = [
+            ("nothing on the clipboard", None, None, "The clipboard is empty"),
+            ("an image", b"\x89PNG\r\n\x1a\n", "image/png", "The clipboard holds no text"),
+            ("only blanks", b" \t ", None, "The clipboard is empty"),
+            ("a misspelt name", b"tomatoe", None, "tomatoe is not a color name"),
+            ("two values", b"rgb(1, 2)", None, "rgb() needs three values; this has 2"),
+            ("five hex digits", b"#12345", None,
+             "#12345 has 5 hex digits; a color has 3, 4, 6 or 8"),
+        ]
+        for what, data, target, reason in refusals:
+            if data is None:
+                # A clipboard nobody owns: an offer gone with the program that made it.
+                offer(b"gone")
+                for xclip in offers:
+                    xclip.kill()
+                    xclip.wait()
+                offers.clear()
+            else:
+                offer(data, target)
+            key("ctrl+shift+v")
+            check(f"{what}: announced", reason, alert())
+            check(f"{what}: the one alert", [reason], alerts_in(win))
+
+        # A pick that lands, on the program's own red field (its middle in the window's
+        # logical pixels).
+        place = dict(line.split("=", 1) for line in subprocess.run(
+            ["xdotool", "search", "--name", f"^{TITLE}$", "getwindowgeometry", "--shell"],
+            check=True, capture_output=True, text=True).stdout.split())
+        key("ctrl+shift+p")
+        if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
+                            str(int(place["Y"]) + 60), "click", "1"], check=True)
+            check("a pick announces its color", "Picked #FF0000", alert())
+    finally:
+        for xclip in offers:
+            xclip.kill()
+        stop(program)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
