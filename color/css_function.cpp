@@ -122,7 +122,7 @@ std::optional<double> HueOf(const CssToken& t) {
         turned = std::fmod(std::fmod(double(n.wholeMod3600), circle) + n.fraction, circle);
         turned = n.negative ? -turned : turned;
     } else {
-        turned = std::fmod(n.value, circle);
+        turned = std::isfinite(n.whole) ? std::fmod(n.whole, circle) : 0;
     }
     double degrees = turned * degreesPerUnit;
     if (degrees < 0) {

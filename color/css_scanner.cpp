@@ -109,6 +109,7 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
                       static_cast<long long>(scale));
         value = std::strtod(digits, nullptr);
     }
+    n.whole = n.negative ? -value : value;
     if (!(value <= kCssNumberCap)) {
         value = kCssNumberCap;
     }

@@ -11,6 +11,7 @@ namespace color {
 // length turns exactly.
 struct CssNumber {
     double value = 0; // saturated to +-kCssNumberCap
+    double whole = 0; // not saturated (infinite beyond the doubles), for a hue
     bool negative = false;
     bool exponent = false;
     int wholeMod3600 = 0;

@@ -31,11 +31,8 @@ ClipboardReader::Source ClipboardReader::source() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         return Source::X11;
     }
-    if (!waylandOpened_) {
-        waylandOpened_ = true;
-        wayland_ = WaylandClipboard::Open();
-    }
-    return wayland_ ? Source::Wayland : Source::AtOnce;
+    wayland_ = WaylandClipboard::Shared();
+    return wayland_ != nullptr ? Source::Wayland : Source::AtOnce;
 }
 
 struct ClipboardReader::Worker {

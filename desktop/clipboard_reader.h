@@ -48,8 +48,7 @@ private:
     void endWorker();
     void deliver(quint64 read, const desktop::ClipboardColor& reading);
 
-    std::unique_ptr<WaylandClipboard> wayland_; // opened at the first read on Wayland
-    bool waylandOpened_ = false;
+    WaylandClipboard* wayland_ = nullptr; // the program's one, on Wayland
     std::unique_ptr<Worker> worker_;
     quint64 last_ = 0;
     std::uint32_t clipboardAtom_ = 0; // CLIPBOARD on Qt's own connection

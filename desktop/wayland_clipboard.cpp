@@ -12,10 +12,8 @@ namespace desktop {
 
 namespace {
 
-// The versions that can release a data device and a seat: a proxy destroyed without telling
-// the compositor still gets its events, and the offers those bring break the connection.
-constexpr std::uint32_t kDeviceRelease = 2;
-constexpr std::uint32_t kSeatRelease = 5;
+// The first version of the data device with all the events read here.
+constexpr std::uint32_t kDeviceVersion = 2;
 
 } // namespace
 
@@ -27,13 +25,12 @@ struct WaylandListeners {
                        std::uint32_t version) {
         WaylandClipboard* c = Of(data);
         if (std::strcmp(interface, wl_seat_interface.name) == 0 && c->seat_ == nullptr) {
-            c->seatVersion_ = std::min<std::uint32_t>(version, kSeatRelease);
-            c->seat_ = static_cast<wl_seat*>(
-                wl_registry_bind(registry, name, &wl_seat_interface, c->seatVersion_));
+            c->seat_ =
+                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
         } else if (std::strcmp(interface, wl_data_device_manager_interface.name) == 0 &&
-                   c->manager_ == nullptr && version >= kDeviceRelease) {
+                   c->manager_ == nullptr && version >= kDeviceVersion) {
             c->manager_ = static_cast<wl_data_device_manager*>(wl_registry_bind(
-                registry, name, &wl_data_device_manager_interface, kDeviceRelease));
+                registry, name, &wl_data_device_manager_interface, kDeviceVersion));
         }
     }
     static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -64,6 +61,13 @@ struct WaylandListeners {
                                                      Motion,    Drop,  Selection};
 };
 
+WaylandClipboard* WaylandClipboard::Shared() {
+    // Kept for the whole run, as Qt keeps its own data device: a device destroyed on a live
+    // connection still gets offers, and those are made before anything could drop them.
+    static WaylandClipboard* const shared = Open().release();
+    return shared;
+}
+
 std::unique_ptr<WaylandClipboard> WaylandClipboard::Open() {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     if (native == nullptr || !QGuiApplication::platformName().startsWith(u"wayland")) {
@@ -90,31 +94,6 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::Open() {
     // The compositor tells the selection at once while the program has the keyboard focus.
     wl_display_roundtrip_queue(display, c->queue_);
     return c;
-}
-
-WaylandClipboard::~WaylandClipboard() {
-    keepOnly(nullptr);
-    if (device_ != nullptr) {
-        wl_data_device_release(device_);
-    }
-    if (manager_ != nullptr) {
-        wl_data_device_manager_destroy(manager_);
-    }
-    if (seat_ != nullptr && seatVersion_ >= kSeatRelease) {
-        wl_seat_release(seat_);
-    } else if (seat_ != nullptr) {
-        wl_seat_destroy(seat_);
-    }
-    if (registry_ != nullptr) {
-        wl_registry_destroy(registry_);
-    }
-    if (wrapper_ != nullptr) {
-        wl_proxy_wrapper_destroy(wrapper_);
-    }
-    if (queue_ != nullptr) {
-        wl_display_flush(display_);
-        wl_event_queue_destroy(queue_);
-    }
 }
 
 void WaylandClipboard::keepOnly(wl_data_offer* kept) {

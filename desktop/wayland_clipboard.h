@@ -24,10 +24,9 @@ namespace desktop {
 
 class WaylandClipboard {
 public:
-    // Nothing when the program does not run on native Wayland or the compositor offers no
-    // data device.
-    static std::unique_ptr<WaylandClipboard> Open();
-    ~WaylandClipboard();
+    // The program's one, opened at the first call and kept for the whole run; nothing when the
+    // program does not run on native Wayland or the compositor offers no data device.
+    static WaylandClipboard* Shared();
     WaylandClipboard(const WaylandClipboard&) = delete;
     WaylandClipboard& operator=(const WaylandClipboard&) = delete;
 
@@ -38,6 +37,7 @@ public:
 
 private:
     WaylandClipboard() = default;
+    static std::unique_ptr<WaylandClipboard> Open();
     void dispatch();
     // Destroys every offer but kept.
     void keepOnly(wl_data_offer* kept);
@@ -47,7 +47,6 @@ private:
     wl_proxy* wrapper_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
-    std::uint32_t seatVersion_ = 0;
     wl_data_device_manager* manager_ = nullptr;
     wl_data_device* device_ = nullptr;
     // Offers announced and the formats of each; selection_ is the clipboard's.

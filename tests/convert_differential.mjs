@@ -129,6 +129,7 @@ const texts = generate();
 let passed = 0;
 let failed = 0;
 let validRead = 0;
+let exact = 0;
 let validCount = 0;
 const failures = [];
 const workers = 8;
@@ -144,6 +145,7 @@ async function work() {
             const want = reference(text);
             if (run.code !== 0 || !run.rgb) problem = `refused (${run.stderr.trim()}), reference ${want}`;
             else if (run.rgb.some((v, i) => Math.abs(v - want[i]) > 1)) problem = `read ${run.rgb}, reference ${want}`;
+            else if (run.rgb.every((v, i) => v === want[i])) ++exact;
         } else if (run.code !== 2 || run.stderr.split("\n").length !== 2) {
             problem = `not refused on one line: exit ${run.code}, ${run.rgb ?? ""} ${run.stderr.trim()}`;
         }
@@ -158,6 +160,6 @@ async function work() {
 await Promise.all(Array.from({ length: workers }, work));
 for (const f of failures.slice(0, 40)) console.log("FAIL " + f);
 console.log(`valid texts read: ${validRead} of ${validCount} (${(100 * validRead / validCount).toFixed(1)} %); ` +
-            `broken texts: ${texts.length - validCount}`);
+            `${exact} of them exactly as the reference; broken texts: ${texts.length - validCount}`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -107,6 +107,8 @@ void NotationParseTest::accepted_data() {
     QTest::newRow("hsl hue in turn") << "hsl(-0.25turn 100% 50%)" << Rgb{128, 0, 255};
     QTest::newRow("hsl huge hue in grad")
         << "hsl(4000000000000000000100grad 100% 50%)" << Rgb{128, 255, 0};
+    QTest::newRow("hsl hue beyond 1e9 with an exponent")
+        << "hsl(3.6e12 100% 50%)" << Rgb{255, 0, 0};
     QTest::newRow("hsl none") << "hsl(none 100% 50%)" << Rgb{255, 0, 0};
     QTest::newRow("megabyte of digits in a percent")
         << QStringLiteral("hsl(0, %1%, 0%)").arg(QString(1 << 20, u'1')) << Rgb{0, 0, 0};

@@ -152,9 +152,22 @@ class Input:
 
 
 class Program:
-    """The real program in the desktop; --print's lines are read once it has ended."""
+    """The real program in the desktop, its window focused and on the accessibility bus;
+    --print's lines are read once it has ended."""
 
     def __init__(self, *arguments, **environment):
+        self.start(arguments, environment)
+        if self.on_bus():
+            return
+        # Qt's bridge registers the program in an asynchronous call of its own, and a lost
+        # registration says nothing about what the program shows.
+        print("the window did not reach the accessibility bus; the program is started once more")
+        self.stop()
+        self.start(arguments, environment)
+        if not self.on_bus():
+            raise RuntimeError("the window did not reach the accessibility bus")
+
+    def start(self, arguments, environment):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment)
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(AS + [program_path, "--print", *arguments], env=env,
@@ -166,6 +179,9 @@ class Program:
             self.errors.seek(0)
             raise RuntimeError("the window did not show: "
                                + self.errors.read().decode(errors="replace")[-2000:])
+
+    def on_bus(self):
+        return run(sys.executable, notice_path, TITLE, "10", "window", timeout=60).returncode == 0
 
     def printed(self, keys):
         """Quits with Esc and gives what --print printed."""

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Prints the text of the notice at the real program's preview, an alert in its window, as a
-screen reader finds it on the accessibility bus: waits up to SECONDS for one and prints nothing when none
-shows. Run as the desktop's user, in its D-Bus session.
-Usage: read_notice.py TITLE SECONDS
+"""Reads the real program through AT-SPI, as a screen reader does. Run as the desktop's user, in
+its D-Bus session.
+  read_notice.py TITLE SECONDS          prints the text of the notice at the preview, an alert
+                                        shown in the window TITLE, once one shows, or nothing
+                                        when none shows in SECONDS
+  read_notice.py TITLE SECONDS window   waits up to SECONDS for the window TITLE on the bus
+Exits with 3 when the window TITLE is not on the bus.
 """
 import sys
 import time
@@ -10,24 +13,31 @@ import time
 import pyatspi
 
 title, seconds = sys.argv[1], float(sys.argv[2])
+only_window = sys.argv[3:] == ["window"]
 
 
-def shown_alert():
+def window():
     for app in pyatspi.Registry.getDesktop(0):
         for win in app or []:
-            if win is None or win.name != title:
-                continue
-            alert = pyatspi.findDescendant(
-                win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT and
-                a.getState().contains(pyatspi.STATE_SHOWING))
-            if alert is not None and alert.name:
-                return alert.name
-    return ""
+            if win is not None and win.name == title:
+                return win
+    return None
+
+
+def shown_alert(win):
+    alert = pyatspi.findDescendant(
+        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT and
+        a.getState().contains(pyatspi.STATE_SHOWING))
+    return alert.name if alert is not None and alert.name else ""
 
 
 end = time.monotonic() + seconds
-text = shown_alert()
-while not text and time.monotonic() < end:
+while True:
+    win = window()
+    text = shown_alert(win) if win is not None and not only_window else ""
+    if (win is not None and (only_window or text)) or time.monotonic() >= end:
+        break
     time.sleep(0.1)
-    text = shown_alert()
+if win is None:
+    sys.exit(3)
 print(text)
