@@ -430,6 +430,9 @@ void CommandLineTest::withoutDisplay_data() {
     QTest::newRow("--contrast beside -reverse")
         << QStringList{"-reverse", "--contrast", "#777", "#FFF"} << QStringList{} << 1 << ratio
         << QString();
+    QTest::newRow("--convert beside -platform xcb")
+        << QStringList{"-platform", "xcb", "--convert", "tomato"} << QStringList{} << 0
+        << QStringLiteral("#FF6347\n") << QString();
     QTest::newRow("a misspelt option beside -platform xcb")
         << QStringList{"-platform", "xcb", "--bogus"} << QStringList{} << 2 << QString()
         << QStringLiteral("rgb-color-selection: Unknown option 'bogus'.");

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader hears of the preview menu and the notices in the real program, through
 AT-SPI: walking the menu with Down from Shift+F10 it hears the contrast line first; choosing
-it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert role
-whose name is the message, and an event for it reaches the client when it appears.
+it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert
+role whose name is the message, and an event for it reaches the client when it appears. The
+readout on the preview is a label named by its line.
 
 Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
 and a D-Bus session of its own when no session is there (atspi_client).
@@ -12,7 +13,7 @@ import sys
 import time
 
 from atspi_client import TITLE, check, failures, open_window, stop
-from checks import shown_windows, wait_for
+from checks import await_check, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
 from gi.repository import GLib
 
@@ -72,7 +73,13 @@ def offer(data, target=None):
     xclip.stdin.write(data)
     xclip.stdin.close()
     offers.append(xclip)
-    time.sleep(0.3)
+    wait_for("the clipboard offered", True, clipboard_owned)
+
+
+def clipboard_owned():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          timeout=5).returncode == 0
 
 
 def alerts_in(win):
@@ -91,11 +98,10 @@ def main():
                                                "object:state-changed:showing")
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
                        check=True)
-        time.sleep(0.5)
         hear(lambda e: False, timeout=0.5)  # what the start said
 
         key("shift+F10")
-        time.sleep(0.4)
+        wait_for("Shift+F10 opens the menu", True, lambda: "menu" in shown_windows(program.pid))
         key("Down")
         check("Down from Shift+F10: the contrast line heard first", "Contrast 21.00:1 — AAA",
               focused_item())
@@ -130,6 +136,7 @@ def main():
                     xclip.kill()
                     xclip.wait()
                 offers.clear()
+                wait_for("the clipboard left without an owner", False, clipboard_owned)
             else:
                 offer(data, target)
             key("ctrl+shift+v")
@@ -146,6 +153,18 @@ def main():
             subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
                             str(int(place["Y"]) + 60), "click", "1"], check=True)
             check("a pick announces its color", "Picked #FF0000", alert())
+
+        # The readout on the preview, turned on from the menu (the fourth item from its
+        # bottom), is read as a label named by the line it shows.
+        key("Menu")
+        wait_for("the Menu key opens the menu", True,
+                 lambda: "menu" in shown_windows(program.pid))
+        key("Up", "Up", "Up", "Up", "Return")
+        await_check("the readout is read as its line", ["Contrast 4.00:1 — AA large only"],
+                    lambda: [a.name for a in pyatspi.findAllDescendants(
+                        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and
+                        a.name.startswith("Contrast ") and
+                        a.getState().contains(pyatspi.STATE_SHOWING))])
     finally:
         for xclip in offers:
             xclip.kill()
