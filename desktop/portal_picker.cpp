@@ -161,8 +161,12 @@ void PortalPicker::pick() {
         if (active_ && serial == serial_) {
             onPickCall(reply);
         } else if (reply.signature() == QLatin1String("o")) {
-            // Given up before the portal said where it answers: close it there as well.
-            closeRequest(reply.arguments().value(0).value<QDBusObjectPath>().path());
+            // Given up before the portal said where it answers: close it there too, unless
+            // that is where it was closed already.
+            const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+            if (path != closed_) {
+                closeRequest(path);
+            }
         }
     });
 }
@@ -200,6 +204,7 @@ void PortalPicker::stopListening() {
 }
 
 void PortalPicker::closeRequest(const QString& path) {
+    closed_ = path;
     if (!path.isEmpty()) {
         bus_.send(
             QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close")));

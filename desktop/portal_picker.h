@@ -41,6 +41,7 @@ private:
     QDBusConnection bus_;
     QDBusServiceWatcher* watcher_;
     PortalRequest* request_ = nullptr;
+    QString closed_; // the request last closed
     bool active_ = false;
     unsigned serial_ = 0;
 };

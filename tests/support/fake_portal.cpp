@@ -75,6 +75,7 @@ bool FakePortal::handleMessage(const QDBusMessage& message, const QDBusConnectio
         if (member == QLatin1String("Close")) {
             closed << message.path();
             bus_.send(message.createReply());
+            emit closedRequest(message.path());
             return true;
         }
         return false;
@@ -100,6 +101,7 @@ bool FakePortal::handleMessage(const QDBusMessage& message, const QDBusConnectio
     sender.replace(u'.', u'_');
     requestPath =
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    emit asked(requestPath);
     if (answer == Answer::Error) {
         bus_.send(message.createErrorReply(errorName, errorText));
         return true;

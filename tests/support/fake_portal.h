@@ -65,6 +65,11 @@ public:
     void vanish();
 
     QString introspect(const QString& path) const override;
+signals:
+    void asked(const QString& requestPath);
+    void closedRequest(const QString& requestPath);
+
+public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
