@@ -186,6 +186,19 @@ private slots:
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
     }
 
+    // Color data beside a text that reads as another color (#1A2B3D): the paste takes the
+    // color data first.
+    void pasteTakesTheColorDataBeforeTheText() {
+        const Form& f = window_->form();
+        f.cmdQuit->setFocus(Qt::TabFocusReason);
+        auto* data = new QMimeData;
+        data->setColorData(QColor(26, 43, 60));
+        data->setText(QStringLiteral("hsl(210, 40%, 17%)"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
+    }
+
     // The end state is compared with a second window in which the same three hex pairs are
     // typed into txtRH, txtGH and txtBH and the last one is left.
     void pasteEndsAsIfTheHexPairsWereTyped_data() {

@@ -319,7 +319,12 @@ private slots:
         } else {
             run.picker->abandon();
         }
-        QTRY_COMPARE(portal_->closed, QStringList{portal_->requestPath});
+        // Given up before the PickColor call's reply came back, the pick closes the request
+        // once more where that reply says it is, here the same path: closed once or twice.
+        QTRY_VERIFY(!portal_->closed.isEmpty());
+        QStringList closed = portal_->closed;
+        closed.removeDuplicates();
+        QCOMPARE(closed, QStringList{portal_->requestPath});
         portal_->respond();
         QTest::qWait(100);
         QCOMPARE(run.ends, 0);

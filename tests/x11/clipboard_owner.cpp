@@ -11,6 +11,8 @@
 //   incr           sends the text by INCR, one byte a chunk
 //   incr-big       sends 10 MB of digits by INCR, 256 KiB a chunk
 //   incr-dies      sends the first byte of the text by INCR, then ends
+//   with-color     answers TARGETS, the text, and as application/x-color the color numbered
+//                  DELAY_MS (red + 256 green + 65536 blue) in four 16-bit channels
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -31,7 +33,7 @@ xcb_connection_t* c = nullptr;
 std::string mode;
 std::string text;
 std::chrono::milliseconds delay{0};
-xcb_atom_t clipboard, targets, incr, utf8;
+xcb_atom_t clipboard, targets, incr, utf8, colorData;
 
 xcb_atom_t Intern(const char* name) {
     xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
@@ -94,8 +96,16 @@ void OnRequest(const xcb_selection_request_event_t& r) {
         std::exit(0);
     }
     if (asksTargets) {
-        const xcb_atom_t offered[] = {targets, utf8};
-        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, 2, offered);
+        const xcb_atom_t offered[] = {targets, utf8, colorData};
+        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, mode == "with-color" ? 3 : 2, offered);
+        Notify(r, r.property);
+    } else if (mode == "with-color" && r.target == colorData) {
+        const auto number = static_cast<std::uint32_t>(delay.count());
+        const std::uint16_t channels[] = {static_cast<std::uint16_t>((number & 0xFF) * 257),
+                                          static_cast<std::uint16_t>((number >> 8 & 0xFF) * 257),
+                                          static_cast<std::uint16_t>((number >> 16 & 0xFF) * 257),
+                                          0xFFFF};
+        Put(r.requestor, r.property, colorData, 16, 4, channels);
         Notify(r, r.property);
     } else if (r.target != utf8) {
         Notify(r, XCB_NONE);
@@ -149,6 +159,7 @@ int main(int argc, char** argv) {
     targets = Intern("TARGETS");
     incr = Intern("INCR");
     utf8 = Intern("UTF8_STRING");
+    colorData = Intern("application/x-color");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_window_t window = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,

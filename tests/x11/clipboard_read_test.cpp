@@ -110,6 +110,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, readMs);
     }
 
+    // The owner offers the color itself beside a text that reads as another color (#1A2B3D):
+    // the paste takes the color data first.
+    void colorDataComesBeforeTheText() {
+        own(QStringLiteral("with-color"), QStringLiteral("hsl(210, 40%, 17%)"),
+            color::ColorValue(26, 43, 60));
+        paste();
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(26, 43, 60), kReadEndsMs);
+    }
+
     // The owner answers 600 ms after it is asked; before that the window changes.
     void pasteAfterAChangeIsDropped_data() {
         QTest::addColumn<bool>("switchTarget");

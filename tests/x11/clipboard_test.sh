@@ -97,7 +97,7 @@ keys Escape
 await "with the menu closed Esc quits" no alive
 
 # The same through X from another program: a second window copies hsl(210, 39.5%, 16.9%) with
-# its color data, and the paste in the first reads that program's color data before its text.
+# its color data, and the paste in the first gets the color back exactly.
 start_program "$program"
 mine=$PROGRAM_PID
 wid=$(xdotool search --all --pid "$mine" --name "^$WINDOW_TITLE\$" | head -1)
