@@ -20,6 +20,7 @@ private slots:
     void formats_data();
     void formats();
     void everyNotationReadsBackEveryColor();
+    void tableExamplesAreWhatTheyShow();
     void hslAndOklchTakeTheFewestDecimals();
     void hslLightnessScaleHoldsEveryColor();
 };
@@ -116,6 +117,28 @@ void NotationFormatTest::everyNotationReadsBackEveryColor() {
     };
     const std::optional<Rgb> failing = testing::FirstColorFailing(readsBack);
     QVERIFY2(!failing, failing ? toString(*failing) : "");
+}
+
+// Each notation's example in the table, which the help and the menu show, reads as it was
+// written; the examples are #1A2B3C (a color name is the one exception: no name has it), and a
+// notation that is written gives exactly its example.
+void NotationFormatTest::tableExamplesAreWhatTheyShow() {
+    const Rgb sample{0x1A, 0x2B, 0x3C};
+    for (const Notation& notation : Notations()) {
+        const QString example = notation.example.toString();
+        const ColorReading read = ReadColorText(example);
+        QVERIFY2(read.color.has_value(), qPrintable(example));
+        QCOMPARE(read.note, QString());
+        const bool name =
+            std::all_of(example.begin(), example.end(), [](QChar c) { return c.isLetter(); });
+        if (!name) {
+            QCOMPARE(*read.color, sample);
+        }
+        if (notation.format != nullptr) {
+            QCOMPARE(notation.format(sample), example);
+            QCOMPARE(NotationNamed(notation.name), &notation);
+        }
+    }
 }
 
 // Integer degrees and percents name 3,672,360 texts for 16,777,216 colors, so hsl() and oklch()
