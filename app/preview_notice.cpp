@@ -4,7 +4,8 @@
 #include "form/channel_slider.h"
 #include "form/shape_control.h"
 
-#include <QFontMetrics>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int kShownMs = 8000;
 // From the rounded rectangle above and from the window's edges.
 constexpr int kGapPx = 2;
+// The smallest font a long notice is drawn in before it is cut short.
+constexpr int kSmallestPixelSize = 9;
 
 } // namespace
 
@@ -39,18 +42,23 @@ void PreviewNotice::show(const QString& text) {
 }
 
 // In the strip between the rounded rectangle and the top slider, which no control takes up:
-// from the rectangle's left edge, moved left as far as a long line needs, cut short (with "…")
-// only where the window's width is not enough.
+// from the rectangle's left edge, moved left as far as a long line needs; a line wider than
+// the window is drawn in a smaller font, down to kSmallestPixelSize, and cut short (with "…")
+// only beyond that.
 void PreviewNotice::place(const QString& text) {
     const QRect preview = form_.shpBG->geometry();
     const int top = preview.bottom() + 1 + kGapPx;
     const int bottom = form_.sldR->geometry().top() - 1;
-    line_->ensurePolished(); // the font it is drawn in
-    const QFontMetricsF metrics(line_->font());
-    const int room = window_->width() - 2 * kGapPx;
+    const double room = window_->width() - 2 * kGapPx;
+    QFont font = window_->font();
+    for (int size = QFontInfo(font).pixelSize() - 1;
+         size >= kSmallestPixelSize && QFontMetricsF(font).horizontalAdvance(text) > room; --size) {
+        font.setPixelSize(size);
+    }
+    line_->setFont(font);
+    const QFontMetricsF metrics(font);
     // Whole pixels: a line one fraction of a pixel too narrow would be cut short.
-    const int width =
-        static_cast<int>(std::min(std::ceil(metrics.horizontalAdvance(text)), double(room)));
+    const int width = static_cast<int>(std::min(std::ceil(metrics.horizontalAdvance(text)), room));
     const int left = std::clamp(preview.left(), kGapPx, window_->width() - kGapPx - width);
     const int height = static_cast<int>(std::ceil(metrics.height()));
     line_->setGeometry(left, top, width, std::min(height, bottom - top + 1));

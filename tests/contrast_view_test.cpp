@@ -2,6 +2,7 @@
 // line, the preview's accessible description, the readout on the preview), the nearest
 // readable color and the swap of the two colors.
 #include "app/contrast_readout.h"
+#include "app/contrast_view.h"
 #include "color/contrast.h"
 #include "color/integer_text.h"
 #include "color/readable_color.h"
@@ -449,6 +450,22 @@ private slots:
 
     // Make readable moves the color being edited by the smallest lightness step after which
     // the reader shown gets the ratio, or says that no lightness does.
+    // The longest verdict, for a simulated reader, stands whole on the screen inside the
+    // window, in a smaller font where it must; a short notice keeps the window's font.
+    void longestVerdictFitsTheWindow() {
+        ShowSeenWith(*window_, QStringLiteral("Deuteranopia (no green cones)"));
+        Choose(OpenMenu(*window_), window_->findChild<ContrastView*>()->summary());
+        const QString verdict = testing::ShownNotice(*window_);
+        QVERIFY2(verdict.contains(u"as seen with deuteranopia"), qPrintable(verdict));
+        const QWidget* line = testing::NoticeWidget(*window_);
+        QVERIFY(QFontMetricsF(line->font()).horizontalAdvance(verdict) <= line->width());
+        QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < window_->width());
+        QVERIFY(line->font().pixelSize() >= 9);
+        QTest::keyClick(window_->form().cmdQuit, Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(window_->font()).pixelSize());
+    }
+
     void makeReadableForTheReaderShown() {
         const Form& f = window_->form();
         const Rgb red{255, 0, 0}, green{0, 255, 0};
