@@ -26,10 +26,10 @@ trap cleanup EXIT
 # Logical pixels of the window at scale 1 to device pixels.
 s() { echo $(($1 * scale)); }
 point_at() { xdotool mousemove --sync $((WIN_X + $(s "$1"))) $((WIN_Y + $(s "$2"))); }
-# Off every control, so that no tooltip shows.
+# Off every control, until no tooltip shows.
 park() {
     point_at 5 5
-    sleep 0.3
+    wait_for "no tooltip off the controls" no tooltip_shown
 }
 # Where the readout may draw, in logical pixels: from the row below the oval down to just
 # above the rounded rectangle's bottom border, and clear of its rounded corners (an eighth of
