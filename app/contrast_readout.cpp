@@ -2,6 +2,7 @@
 
 #include "app/legible_chip.h"
 #include "color/contrast.h"
+#include "color/vision_simulation.h"
 #include "form/shape_control.h"
 
 #include <QFontMetrics>
@@ -19,13 +20,44 @@ constexpr int kSmallestPixelSize = 6;
 // nor the band's end.
 constexpr int kChipMarginPx = 1;
 
+constexpr double kWidestRatios[] = {2.88, 4.48, 6.88, 20.88};
+
 // The widest line the readout can show: one ratio of each verdict, with the widest digits.
 int WidestReadout(const QFontMetrics& metrics) {
     int widest = 0;
-    for (const double ratio : {2.88, 4.48, 6.88, 20.88}) {
+    for (const double ratio : kWidestRatios) {
         widest = std::max(widest, metrics.horizontalAdvance(color::ContrastSummary(ratio)));
     }
     return widest;
+}
+
+// The same for the lines of a simulated reader, which name the vision and the typical ratio.
+int WidestSeenReadout(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const color::Vision vision : {color::Vision::Protanopia, color::Vision::Deuteranopia,
+                                       color::Vision::Tritanopia, color::Vision::Achromatopsia}) {
+        for (const double ratio : kWidestRatios) {
+            const QString heading =
+                color::ShortContrastHeading(ratio, color::VisionName(vision), 20.88);
+            widest =
+                std::max(widest, metrics.horizontalAdvance(color::ContrastSummary(heading, ratio)));
+        }
+    }
+    return widest;
+}
+
+// The largest font, from start, in which the chip of every line measured by widest fits room.
+QFont FittedFont(QFont f, QSize room, int (*widest)(const QFontMetrics&)) {
+    int size = room.height();
+    for (; size > kSmallestPixelSize; --size) {
+        f.setPixelSize(size);
+        const QFontMetrics metrics(f);
+        if (metrics.height() <= room.height() && widest(metrics) <= room.width()) {
+            break;
+        }
+    }
+    f.setPixelSize(size);
+    return f;
 }
 
 } // namespace
@@ -62,29 +94,25 @@ void ContrastReadout::hideEvent(QHideEvent* event) {
     QLabel::hideEvent(event);
 }
 
-// The largest font in which the chip of every line fits the band.
+// The largest fonts in which the chip of every line fits the band.
 void ContrastReadout::fitFont() {
-    QFont f = font();
-    const int roomHigh = height() - LegibleChipExtraHeight() - 2 * kChipMarginPx;
-    const int roomWide = width() - LegibleChipExtraWidth();
-    int size = roomHigh;
-    for (; size > kSmallestPixelSize; --size) {
-        f.setPixelSize(size);
-        const QFontMetrics metrics(f);
-        if (metrics.height() <= roomHigh && WidestReadout(metrics) <= roomWide) {
-            break;
-        }
-    }
-    f.setPixelSize(size);
-    setFont(f);
+    const QSize room(width() - LegibleChipExtraWidth(),
+                     height() - LegibleChipExtraHeight() - 2 * kChipMarginPx);
+    typicalFont_ = FittedFont(font(), room, &WidestReadout);
+    seenFont_ = FittedFont(font(), room, &WidestSeenReadout);
+    setFont(seen_ ? seenFont_ : typicalFont_);
 }
 
-void ContrastReadout::setReadout(const QString& text, QColor surface) {
-    if (text == line_ && surface == surface_) {
+void ContrastReadout::setReadout(const QString& text, QColor surface, bool seen) {
+    if (text == line_ && surface == surface_ && seen == seen_) {
         return;
     }
     line_ = text;
     surface_ = surface;
+    seen_ = seen;
+    if (fontFitted_) {
+        setFont(seen_ ? seenFont_ : typicalFont_);
+    }
     if (isVisible()) {
         setText(text); // tells assistive tools of the new name
     }

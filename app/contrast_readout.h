@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 
 namespace form {
@@ -21,8 +22,9 @@ public:
     ContrastReadout(QWidget* window, const form::ShapeControl* rectangle,
                     const form::ShapeControl* oval);
 
-    // The line, and the color of the rectangle it is drawn on.
-    void setReadout(const QString& text, QColor surface);
+    // The line, and the color of the rectangle it is drawn on; seen tells a line of a simulated
+    // reader, which is longer and takes a smaller font.
+    void setReadout(const QString& text, QColor surface, bool seen = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,8 @@ private:
     void fitFont();
 
     bool fontFitted_ = false;
+    bool seen_ = false;
+    QFont typicalFont_, seenFont_;
     QString line_; // the label's text while shown; hidden, it has none for assistive tools
     QColor surface_;
 };

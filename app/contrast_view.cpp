@@ -70,12 +70,18 @@ void ContrastView::showReadout(bool shown) {
 
 void ContrastView::refresh() {
     form_.shpBG->setAccessibleDescription(lines().join(QStringLiteral(". ")));
-    // On a chip over the background as the reader sees it; the marker beside it names the
-    // reader.
+    // On a chip over the background as the reader sees it.
+    const color::Vision vision = vision_.vision();
     const color::Rgb background = editor::ChosenColors(form_, state_).background;
-    readout_->setReadout(
-        color::ContrastSummary(seenRatio()),
-        form::ToQColor(color::ColorValueOf(color::SeenWith(vision_.vision(), background))));
+    const double seen = seenRatio();
+    const QString line =
+        vision == color::Vision::Typical
+            ? color::ContrastSummary(seen)
+            : color::ContrastSummary(
+                  color::ShortContrastHeading(seen, color::VisionName(vision), ratio()), seen);
+    readout_->setReadout(line,
+                         form::ToQColor(color::ColorValueOf(color::SeenWith(vision, background))),
+                         vision != color::Vision::Typical);
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,17 @@
 #include "app/vision_marker.h"
 
+#include "app/legible_chip.h"
+#include "form/qt_color.h"
+
 #include <QPainter>
 #include <cmath>
 
 namespace app {
 namespace {
 
-// Clear of the rectangle's border and of the sample text.
-constexpr int kMarginPx = 1;
+// The rounded rectangle's border, which the band starts below.
+constexpr int kBorderPx = 2;
+constexpr int kSmallestPixelSize = 6;
 
 } // namespace
 
@@ -15,23 +19,37 @@ QString MarkerText(color::Vision vision) {
     return QStringLiteral("Seen with ") + color::VisionName(vision);
 }
 
-VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(window) {
+VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(window), form_(form) {
     setObjectName(QStringLiteral("visionMarker"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Clear of the rounded corners, so that the chip never reaches the border where it bends.
     const QRect outer = form.shpBG->geometry();
     const int inset = static_cast<int>(std::ceil(form.shpBG->cornerRadius()));
-    const int border = 2;
-    setGeometry(
-        QRect(QPoint(outer.left() + inset, outer.top() + border + kMarginPx),
-              QPoint(outer.right() - inset, form.lblText->geometry().top() - kMarginPx - 1)));
+    setGeometry(QRect(QPoint(outer.left() + inset, outer.top() + kBorderPx),
+                      QPoint(outer.right() - inset, form.lblText->geometry().top() - 1)));
+    // The largest font whose chip of the longest name fits the band.
     QFont f = font();
-    f.setPixelSize(std::max(6, height() - 4));
+    int size = height() - LegibleChipExtraHeight();
+    for (; size > kSmallestPixelSize; --size) {
+        f.setPixelSize(size);
+        const QFontMetrics metrics(f);
+        if (metrics.height() + LegibleChipExtraHeight() <= height() &&
+            metrics.horizontalAdvance(MarkerText(color::Vision::Achromatopsia)) +
+                    LegibleChipExtraWidth() <=
+                width()) {
+            break;
+        }
+    }
+    f.setPixelSize(size);
     setFont(f);
+    // The chip's colors follow the rectangle beneath it.
+    connect(form.shpBG, &form::ShapeControl::fillColorChanged, this, qOverload<>(&QWidget::update));
     hide();
 }
 
 void VisionMarker::showVision(color::Vision vision) {
+    vision_ = vision;
     text_ = vision == color::Vision::Typical ? QString() : MarkerText(vision);
     setVisible(!text_.isEmpty());
     update();
@@ -39,15 +57,10 @@ void VisionMarker::showVision(color::Vision vision) {
 
 void VisionMarker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics(font());
-    const int width = std::min(this->width(), metrics.horizontalAdvance(text_) + height());
-    const QRectF chip((this->width() - width) / 2.0, 0, width, height());
-    // Black on white with a black edge reads on every background.
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
-    painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text_);
+    // Over the rectangle as it is drawn: its fill as the reader sees it.
+    const color::Rgb under = color::SeenWith(vision_, color::RgbOf(form_.shpBG->fillColor()));
+    DrawLegibleChip(painter, LegibleChipBox(painter.fontMetrics(), text_, rect().center()), text_,
+                    form::ToQColor(color::ColorValueOf(under)));
 }
 
 } // namespace app

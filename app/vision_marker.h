@@ -1,6 +1,6 @@
 // The chip inside the preview that names the simulation shown ("Seen with deuteranopia"): in
 // the band between the rectangle's top border and the sample text, clear of the oval and the
-// text, and hidden while the preview shows typical vision.
+// text, legible over any background, and hidden while the preview shows typical vision.
 #pragma once
 
 #include "color/vision_simulation.h"
@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const form::Form& form_;
+    color::Vision vision_ = color::Vision::Typical;
     QString text_;
 };
 

@@ -84,6 +84,14 @@ QString ContrastHeading(double seen, const QString& vision, double typical) {
         .arg(RatioText(seen), vision, RatioText(typical));
 }
 
+QString ShortContrastHeading(double seen, const QString& vision, double typical) {
+    QString name = vision;
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return QStringLiteral("%1 %2 (typical %3)").arg(name, RatioText(seen), RatioText(typical));
+}
+
 QString ContrastSummary(double ratio) {
     return ContrastSummary(ContrastHeading(ratio), ratio);
 }

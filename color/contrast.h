@@ -37,6 +37,9 @@ QString ContrastHeading(double ratio);
 // For a reader shown through a simulation, the ratio that reader gets beside the one of typical
 // vision: "Contrast 2.10:1 as seen with deuteranopia (typical vision: 4.62:1)".
 QString ContrastHeading(double seen, const QString& vision, double typical);
+// The same in a few words, for the readout on the preview: "Deuteranopia 2.19:1 (typical
+// 2.91:1)".
+QString ShortContrastHeading(double seen, const QString& vision, double typical);
 
 // One short line, e.g. "Contrast 4.48:1 — AA large only": the heading and the verdict on the
 // ratio.

@@ -430,8 +430,22 @@ private slots:
                  qPrintable(Description(window_->form().shpBG)));
         QCOMPARE(OpenMenu(*window_)->actions().first()->text(), summary);
         ClosePopups();
-        QCOMPARE(window_->findChild<ContrastReadout*>()->text(),
-                 QStringLiteral("Contrast 2.19:1 — fails AA and AAA"));
+        // The readout in a few words, in a font whose chip fits the band.
+        auto* readout = window_->findChild<ContrastReadout*>();
+        const QString shortLine =
+            QStringLiteral("Deuteranopia 2.19:1 (typical 2.91:1) — fails AA and AAA");
+        QCOMPARE(readout->text(), shortLine);
+        const QFontMetrics metrics(readout->font());
+        for (const color::Vision vision :
+             {color::Vision::Protanopia, color::Vision::Deuteranopia, color::Vision::Tritanopia,
+              color::Vision::Achromatopsia}) {
+            for (const double ratio : {1.0, 2.99, 4.49, 6.99, 21.0}) {
+                const QString line = color::ContrastSummary(
+                    color::ShortContrastHeading(ratio, color::VisionName(vision), 21.0), ratio);
+                QVERIFY2(metrics.horizontalAdvance(line) < readout->width(), qPrintable(line));
+            }
+        }
+        QVERIFY(metrics.height() < readout->height());
     }
 
     // Make readable moves the color being edited by the smallest lightness step after which

@@ -86,6 +86,9 @@ void VisionSimulationTest::graysStayGray() {
 void VisionSimulationTest::seenContrastHeading() {
     QCOMPARE(ContrastHeading(2.1, VisionName(Vision::Deuteranopia), 4.62),
              QStringLiteral("Contrast 2.10:1 as seen with deuteranopia (typical vision: 4.62:1)"));
+    QCOMPARE(ContrastSummary(ShortContrastHeading(6.9951, VisionName(Vision::Achromatopsia), 21),
+                             6.9951),
+             QStringLiteral("Achromatopsia 6.99:1 (typical 21.00:1) — AA, AAA large"));
     // Never rounded up to a threshold, on either side.
     QCOMPARE(ContrastLines(ContrastHeading(4.4999, VisionName(Vision::Protanopia), 6.9999), 4.4999),
              (QStringList{

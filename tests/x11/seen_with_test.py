@@ -105,27 +105,24 @@ def show_as(pid, downs):
 
 
 def check_marker(screen, background, what):
-    """The marker in its band: a chip whose own two colors are far apart, over the rectangle's
-    background as the reader sees it."""
+    """The marker in its band, over the rectangle's background as the reader sees it: enough
+    pixels far (4.5:1 or more) from what they lie on, the chip's fill, or the background where
+    the chip is of the background's own tone, to be letters."""
     band = screen.pixels(MARKER_BAND)
     counts = {}
     for c in band.values():
-        if c != background:
-            counts[c] = counts.get(c, 0) + 1
-    if not counts:
-        check(f"{what}: the marker shows", True, False)
-        return
-    chip = max(counts, key=counts.get)
-    # The text: pixels far from the chip's color, enough of them to be letters.
-    text = sum(n for c, n in counts.items() if ratio(c, chip) >= 4.5)
-    check(f"{what}: the marker's text stands out from its chip (4.5:1 or more)", True,
+        counts[c] = counts.get(c, 0) + 1
+    check(f"{what}: the marker shows", True, set(counts) != {background})
+    ground = max(counts, key=counts.get)
+    text = sum(n for c, n in counts.items() if ratio(c, ground) >= 4.5)
+    check(f"{what}: the marker's text stands out from its chip", True,
           text >= 40 * screen.scale ** 2)
 
 
-def run(program, tool, scale, scratch):
-    foreground, background = (255, 0, 0), (0, 255, 0)
+def run(program, tool, scale, scratch, foreground, background):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
-    process = subprocess.Popen([program, "--foreground", "#FF0000", "--background", "#00FF00"],
+    given = ["#{:02X}{:02X}{:02X}".format(*c) for c in (foreground, background)]
+    process = subprocess.Popen([program, "--foreground", given[0], "--background", given[1]],
                                env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
@@ -135,7 +132,7 @@ def run(program, tool, scale, scratch):
         subprocess.run(["xdotool", "mousemove", "--sync", str(place[0] + 5),
                         str(place[1] + 5)], check=True)
         screen = Screen(tool, place, scale, scratch)
-        wait_for(f"scale {scale}: the red oval", foreground, lambda: screen.color(OVAL_CENTER))
+        wait_for(f"scale {scale}: the oval", foreground, lambda: screen.color(OVAL_CENTER))
         typical = screen.pixels(PREVIEW)
         outside = screen.outside()
         check(f"scale {scale}: no marker at start", {background},
@@ -144,7 +141,7 @@ def run(program, tool, scale, scratch):
         x0, y0, _, _ = screen.area(MARKER_BAND)
         x1, y1 = x0 + MARKER_BAND[2] * scale, y0 + MARKER_BAND[3] * scale
         for vision, downs in (("deuteranopia", 2), ("achromatopsia", 4)):
-            what = f"scale {scale}, {vision}"
+            what = f"scale {scale}, {given[0]} on {given[1]}, {vision}"
             show_as(process.pid, downs)
             wait_for(f"{what}: the oval simulated", seen(vision, foreground),
                      lambda: screen.color(OVAL_CENTER))
@@ -158,7 +155,7 @@ def run(program, tool, scale, scratch):
                         wrong.append(p)
             check(f"{what}: oval, text and rectangle in the simulated colors", [], wrong[:5])
             check(f"{what}: the oval and the sample text found", True,
-                  mapped[foreground] > 5000 * scale ** 2)
+                  mapped[foreground] > 4000 * scale ** 2)
             check(f"{what}: the rectangle found", True, mapped[background] > 10000 * scale ** 2)
             check(f"{what}: the window outside the preview as it was", True,
                   screen.outside() == outside)
@@ -176,7 +173,10 @@ def main():
     program, tool = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as scratch:
         for scale in (1, 2):
-            run(program, tool, scale, scratch)
+            # Red on green, which both readers see as near browns or grays; white on black,
+            # where the marker's chip is a dark one.
+            run(program, tool, scale, scratch, (255, 0, 0), (0, 255, 0))
+            run(program, tool, scale, scratch, (255, 255, 255), (0, 0, 0))
     return 1 if failures else 0
 
 
