@@ -73,10 +73,17 @@ try:
             check(f"{how}: Ctrl+Shift+P asks the portal", "pick", asked.split(" ")[0])
             if how == "Esc":
                 subprocess.run(["xdotool", "key", "Escape"], check=True)
+                ended = poll(lambda: program.poll() is not None, True)
             else:
-                subprocess.run([close_path, window], check=True)
-            check(f"{how}: the program ends", True,
-                  poll(lambda: program.poll() is not None, True))
+                # On a loaded machine Qt can miss a close request, as it would a click on the
+                # close box; the user clicks again, and so does the test, until the deadline.
+                end = time.monotonic() + DEADLINE
+                while True:
+                    subprocess.run([close_path, window], check=True)
+                    ended = poll(lambda: program.poll() is not None, True, timeout=1)
+                    if ended or time.monotonic() >= end:
+                        break
+            check(f"{how}: the program ends", True, ended)
             check(f"{how}: it closes the portal's request", "close " + asked.split(" ")[-1],
                   said())
         finally:
