@@ -42,7 +42,7 @@ if not ok:
 description = text(root.find("description"))
 for feature in ("slider", "16777215", "background", "multiples of 16", "Ctrl+Shift+C",
                 "Ctrl+Shift+V", "Ctrl+Shift+P", "Ctrl+Shift+X", "preview menu", "contrast",
-                "portal", "deuteranopia", "--contrast", "--convert", "oklch()",
+                "portal", "deuteranopia", "--contrast", "--convert", "oklch()", "below the preview",
                 "screen reader"):
     if feature not in description:
         print(f"FAIL: the description does not tell of {feature}")
