@@ -231,7 +231,8 @@ def start_pick(keys):
     """Ctrl+Shift+P, until the desktop's picker is on the screen: slurp veils the known color
     once it shows, and from then on it has the keyboard."""
     keys.key("ctrl+shift+p")
-    return wait_for(lambda: in_desktop("slurp") and screen_color(*MIDDLE) not in ("", KNOWN), 10)
+    # The portal takes a screenshot before slurp starts; on a loaded machine that took over 10 s.
+    return wait_for(lambda: in_desktop("slurp") and screen_color(*MIDDLE) not in ("", KNOWN), 30)
 
 
 @contextlib.contextmanager
