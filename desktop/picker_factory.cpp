@@ -35,8 +35,8 @@ std::unique_ptr<ScreenPicker> MakeScreenPicker(QWidget* window, QObject* parent)
     }
     // Where its own picker cannot serve, the portal's of such a desktop fails every pick at a
     // whole scale of 2 or more, answering as it does to Esc.
-    const bool failsAtScale = connection && connection->offersScreenCopy() &&
-                              connection->hasWholeScaleOfTwoOrMore();
+    const bool failsAtScale =
+        connection && connection->offersScreenCopy() && connection->hasWholeScaleOfTwoOrMore();
     connection.reset();
     QWidget* top = window != nullptr ? window->window() : nullptr;
     std::optional<quintptr> id;

@@ -59,8 +59,7 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, QSize size, int stride
     b->data_ = data;
     b->length_ = static_cast<std::size_t>(length);
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, length);
-    b->buffer_ =
-        wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride, format);
+    b->buffer_ = wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride, format);
     wl_shm_pool_destroy(pool);
     close(fd);
     wl_buffer_add_listener(b->buffer_, &kBufferListener, b.get());

@@ -76,8 +76,8 @@ void OutputCapture::OnBuffer(void* data, zwlr_screencopy_frame_v1* frame, uint32
     }
     self->offered_ = true;
     self->format_ = format;
-    self->size_ = QSize(static_cast<int>(qMin(width, 1u << 15)),
-                        static_cast<int>(qMin(height, 1u << 15)));
+    self->size_ =
+        QSize(static_cast<int>(qMin(width, 1u << 15)), static_cast<int>(qMin(height, 1u << 15)));
     self->stride_ = static_cast<int>(qMin(stride, 1u << 17));
     // Before version 3 no buffer_done follows: the one buffer offered is the one.
     if (zwlr_screencopy_frame_v1_get_version(frame) < 3) {

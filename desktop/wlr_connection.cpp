@@ -27,8 +27,8 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface* interface
     return static_cast<T*>(wl_registry_bind(registry, name, interface, std::min(offered, wanted)));
 }
 
-void OnGeometry(void* data, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                const char*, const char*, int32_t transform) {
+void OnGeometry(void* data, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                const char*, int32_t transform) {
     static_cast<WlrOutput*>(data)->transform = transform;
 }
 
@@ -47,8 +47,8 @@ void OnScale(void* data, wl_output*, int32_t factor) {
 void OnName(void*, wl_output*, const char*) {}
 void OnDescription(void*, wl_output*, const char*) {}
 
-const wl_output_listener kOutputListener = {OnGeometry, OnMode,  OnDone,
-                                            OnScale,    OnName,  OnDescription};
+const wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone,
+                                            OnScale,    OnName, OnDescription};
 
 void OnLogicalPosition(void*, zxdg_output_v1*, int32_t, int32_t) {}
 
@@ -144,7 +144,8 @@ std::unique_ptr<WlrConnection> WlrConnection::Open() {
     }
     if (c->xdgOutputs != nullptr) {
         for (auto& output : c->outputs) {
-            output->xdgOutput = zxdg_output_manager_v1_get_xdg_output(c->xdgOutputs, output->output);
+            output->xdgOutput =
+                zxdg_output_manager_v1_get_xdg_output(c->xdgOutputs, output->output);
             zxdg_output_v1_add_listener(output->xdgOutput, &kXdgOutputListener, output.get());
         }
     }
@@ -201,8 +202,8 @@ WlrConnection::~WlrConnection() {
 bool WlrConnection::canPick() const {
     const bool someOutput = std::any_of(outputs.begin(), outputs.end(),
                                         [](const auto& o) { return !o->mode.isEmpty(); });
-    return compositor != nullptr && subcompositor != nullptr && shm != nullptr &&
-           seat != nullptr && layerShell != nullptr && screencopy != nullptr && someOutput;
+    return compositor != nullptr && subcompositor != nullptr && shm != nullptr && seat != nullptr &&
+           layerShell != nullptr && screencopy != nullptr && someOutput;
 }
 
 bool WlrConnection::hasWholeScaleOfTwoOrMore() const {

@@ -30,10 +30,10 @@ struct WlrOutput {
     wl_output* output = nullptr;
     zxdg_output_v1* xdgOutput = nullptr;
     std::uint32_t name = 0;
-    int transform = 0;    // wl_output's transform
-    int scale = 1;        // wl_output's whole scale, rounded up at a fractional one
-    QSize mode;           // device pixels, in the output's own orientation
-    QSize logical;        // logical pixels as the user sees them; empty until known
+    int transform = 0; // wl_output's transform
+    int scale = 1;     // wl_output's whole scale, rounded up at a fractional one
+    QSize mode;        // device pixels, in the output's own orientation
+    QSize logical;     // logical pixels as the user sees them; empty until known
 };
 
 class WlrConnection {

@@ -63,8 +63,8 @@ struct WlrPicker::Listeners {
     static void Key(void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
         static_cast<WlrPicker*>(data)->key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
     }
-    static void Modifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed,
-                          uint32_t latched, uint32_t locked, uint32_t group) {
+    static void Modifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
+                          uint32_t locked, uint32_t group) {
         auto* p = static_cast<WlrPicker*>(data);
         if (p->keyState_ != nullptr) {
             xkb_state_update_mask(p->keyState_, depressed, latched, locked, 0, 0, group);
@@ -76,10 +76,9 @@ struct WlrPicker::Listeners {
         p->repeatDelay_ = std::max(delay, 0);
     }
 
-    static constexpr wl_pointer_listener kPointer = {Enter,      Leave,    Motion,
-                                                     Button,     Axis,     Frame,
-                                                     AxisSource, AxisStop, AxisDiscrete,
-                                                     AxisValue120};
+    static constexpr wl_pointer_listener kPointer = {
+        Enter, Leave,      Motion,   Button,       Axis,
+        Frame, AxisSource, AxisStop, AxisDiscrete, AxisValue120};
     static constexpr wl_keyboard_listener kKeyboard = {Keymap, KeyEnter,  KeyLeave,
                                                        Key,    Modifiers, RepeatInfo};
 };
@@ -114,7 +113,9 @@ void WlrPicker::start() {
     active_ = true;
     pending_ = Pending::None;
     current_ = nullptr;
-    connection_->seatChanged = [this] { takeSeat(); };
+    connection_->seatChanged = [this] {
+        takeSeat();
+    };
     takeSeat();
     for (const auto& output : connection_->outputs) {
         if (!output->mode.isEmpty()) {
@@ -123,8 +124,8 @@ void WlrPicker::start() {
         }
     }
     xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    notifier_ = new QSocketNotifier(wl_display_get_fd(connection_->display),
-                                    QSocketNotifier::Read, this);
+    notifier_ =
+        new QSocketNotifier(wl_display_get_fd(connection_->display), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &WlrPicker::pump);
     pump();
 }
@@ -174,7 +175,9 @@ void WlrPicker::onCaptured() {
         return;
     }
     const auto is = [](OutputCapture::State s) {
-        return [s](const auto& c) { return c->state() == s; };
+        return [s](const auto& c) {
+            return c->state() == s;
+        };
     };
     if (std::any_of(captures_.begin(), captures_.end(), is(OutputCapture::State::Failed))) {
         finish([this] { emit failed(Unreadable()); });
@@ -269,10 +272,9 @@ void WlrPicker::loadKeymap(int fd, std::uint32_t size) {
     if (text == MAP_FAILED || xkb_ == nullptr) {
         return;
     }
-    xkb_keymap* keymap = xkb_keymap_new_from_buffer(xkb_, static_cast<const char*>(text),
-                                                    strnlen(static_cast<const char*>(text), size),
-                                                    XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_keymap* keymap = xkb_keymap_new_from_buffer(
+        xkb_, static_cast<const char*>(text), strnlen(static_cast<const char*>(text), size),
+        XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
     munmap(text, size);
     if (keymap == nullptr) {
         return;
@@ -309,9 +311,9 @@ void WlrPicker::key(std::uint32_t key, bool pressed) {
 }
 
 void WlrPicker::onKey(std::uint32_t keysym) {
-    const bool shift = keyState_ != nullptr &&
-                       xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_SHIFT,
-                                                    XKB_STATE_MODS_EFFECTIVE) > 0;
+    const bool shift =
+        keyState_ != nullptr &&
+        xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0;
     QPoint step;
     const PickKey action = PickKeyOf(keysym, shift, &step);
     switch (action) {
