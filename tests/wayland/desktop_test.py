@@ -20,7 +20,9 @@ desktop's packages are not installed (tools/setup test installs them).
 """
 import contextlib
 import json
+import math
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -75,9 +77,16 @@ def install(path):
     return copy
 
 
-program_path, input_path, diff_path, fill_path, grab_path = sys.argv[1:6]
-program_path, input_path, fill_path, notice_path = map(
-    install, (program_path, input_path, fill_path, os.path.join(HERE, "read_notice.py")))
+program_path, input_path, diff_path, fill_path, grab_path, hide_path, pattern_path, \
+    driver_path = sys.argv[1:9]
+program_path, input_path, fill_path, notice_path, hide_path, pattern_path, driver_path = map(
+    install, (program_path, input_path, fill_path, os.path.join(HERE, "read_notice.py"),
+              hide_path, pattern_path, driver_path))
+# Displays of the same desktop for programs that should not see wlroots' protocols: none of the
+# two (as on GNOME or KDE), or no layer shell (where the program's own picker cannot serve).
+NO_WLROOTS = "wayland-no-wlroots"
+NO_LAYERS = "wayland-no-layers"
+HIDERS = []
 
 
 def run(*args, **kwargs):
@@ -172,8 +181,10 @@ class Program:
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(AS + [program_path, "--print", *arguments], env=env,
                                         stdout=subprocess.PIPE, stderr=self.errors, text=True)
+        # Through a display that hides globals, sway knows the hiding process for the client.
+        pids = {self.process.pid} | {h.pid for h in HIDERS}
         self.window = wait_for(lambda: next((w for w in windows()
-                                             if w["pid"] == self.process.pid and w["focused"]),
+                                             if w["pid"] in pids and w["focused"]),
                                             None), 20)
         if self.window is None:
             self.errors.seek(0)
@@ -237,7 +248,9 @@ def start_pick(keys):
 
 @contextlib.contextmanager
 def picking(keys, label, *arguments, **environment):
-    """The program, with the desktop's picker on the screen from Ctrl+Shift+P."""
+    """The program, with the desktop's picker on the screen from Ctrl+Shift+P (where the
+    program sees no wlroots protocols, so that the portal's is used)."""
+    environment.setdefault("WAYLAND_DISPLAY", NO_WLROOTS)
     program = Program(*arguments, **environment)
     try:
         keys.move(OUTPUT[0] - 1, OUTPUT[1] - 1)  # away from the window and the known color
@@ -249,7 +262,8 @@ def picking(keys, label, *arguments, **environment):
 
 def pick_case(keys, label, **environment):
     with picking(keys, label, **environment) as program:
-        check(f"{label}: the window's shell", "xwayland" if environment else "xdg_shell",
+        check(f"{label}: the window's shell",
+              "xwayland" if "QT_QPA_PLATFORM" in environment else "xdg_shell",
               program.window.get("shell"))
         keys.click(*MIDDLE)
         check(f"{label}: the notice", f"Picked {KNOWN}", notice(10))
@@ -296,7 +310,7 @@ def no_screenshot_case(keys):
             return f"uint32 {frontend.pid}" in reply
         check("no Screenshot: the bare frontend owns the portal's name", True,
               wait_for(replaced, 10))
-        program = Program("--color", "#102030")
+        program = Program("--color", "#102030", WAYLAND_DISPLAY=NO_WLROOTS)
         try:
             keys.key("ctrl+shift+p")
             check("no Screenshot: its message",
@@ -362,6 +376,259 @@ def drawing_case(keys):
     set_scale(1)
 
 
+# The program's own picker on this wlroots desktop. A pattern of distinct device pixels lies on
+# every output: the device pixel (x, y) of the N-th output is PATTERN(N, x, y).
+def pattern(output, x, y):
+    return (x % 256, y % 256, 200 - 40 * output if (x + y) % 2 else 40 + 40 * output)
+
+
+def pattern_mean(output, x, y, size):
+    """The rounded mean of the size x size square around (x, y), as the picker takes it."""
+    half = size // 2
+    cells = [pattern(output, x + i, y + j) for i in range(-half, half + 1)
+             for j in range(-half, half + 1)]
+    return tuple((sum(c[k] for c in cells) + len(cells) // 2) // len(cells) for k in range(3))
+
+
+def outputs():
+    """sway's outputs in the compositor's order, each with its logical rect and scale."""
+    return json.loads(run("swaymsg", "-t", "get_outputs").stdout or "[]")
+
+
+def layout_size():
+    rects = [o["rect"] for o in outputs()]
+    return (max(r["x"] + r["width"] for r in rects), max(r["y"] + r["height"] for r in rects))
+
+
+def shot(name):
+    """The output's device pixels as grim reads them: (width, height, bytes of RGB)."""
+    ppm = subprocess.run(AS + ["grim", "-o", name, "-t", "ppm", "-"], capture_output=True).stdout
+    parts = ppm.split(maxsplit=4)
+    if len(parts) < 5 or parts[0] != b"P6":
+        return (0, 0, b"")
+    return (int(parts[1]), int(parts[2]), parts[4])
+
+
+def shot_pixel(picture, x, y):
+    width, height, data = picture
+    if not (0 <= x < width and 0 <= y < height):
+        return None
+    at = 3 * (y * width + x)
+    return tuple(data[at:at + 3])
+
+
+class Target:
+    """A device pixel of an output, and where the pointer goes to be on it."""
+    STEPS = 8  # the pointer is placed to an eighth of a logical pixel
+
+    def __init__(self, output_index, x, y):
+        out = outputs()[output_index]
+        self.index, self.name, self.x, self.y = output_index, out["name"], x, y
+        self.scale = out["scale"]
+        self.origin = (out["rect"]["x"], out["rect"]["y"])
+
+    def pointer(self, nudge=0):
+        """wl-input's move, to the middle of the device pixel."""
+        w, h = layout_size()
+        lx = self.origin[0] + (self.x + 0.5) / self.scale
+        ly = self.origin[1] + (self.y + 0.5) / self.scale
+        return (f"move {round(lx * self.STEPS) + nudge} {round(ly * self.STEPS)} "
+                f"{w * self.STEPS} {h * self.STEPS}")
+
+    def loupe_spot(self):
+        """A device pixel inside the loupe where it stands below right of the pointer."""
+        gap = math.ceil(16 * self.scale) + 1
+        return (self.x + gap + int(20 * self.scale), self.y + gap + int(20 * self.scale))
+
+    def loupe_shown(self):
+        spot = self.loupe_spot()
+        shown = shot_pixel(shot(self.name), *spot)
+        return shown is not None and shown != pattern(self.index, *spot)
+
+    def expected(self, size=1, dx=0, dy=0):
+        return "picked {} {} {}".format(*pattern_mean(self.index, self.x + dx, self.y + dy, size))
+
+
+class Driver:
+    """The pick driver (tests/desktop/pick_driver.cpp) in the desktop, native or through
+    XWayland: a window, and a pick on each "pick" line."""
+
+    def __init__(self, **environment):
+        env = dict(os.environ, QT_QPA_PLATFORM="wayland", **environment)
+        self.process = subprocess.Popen(AS + [driver_path], env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.pending = b""
+        if not self.line(20).startswith("ready"):
+            raise RuntimeError("the pick driver did not start")
+
+    def line(self, seconds):
+        end = time.monotonic() + seconds
+        out = self.process.stdout.fileno()
+        while b"\n" not in self.pending:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([out], [], [], left)[0]:
+                return f"nothing within {seconds} s"
+            chunk = os.read(out, 4096)
+            if not chunk:
+                return "the driver ended"
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode().strip()
+
+    def pick(self, keys, target):
+        """Starts a pick with the pointer on target, until the loupe shows there."""
+        self.process.stdin.write("pick\n")
+        started = self.line(10)
+        if started != "picking":
+            raise RuntimeError(f"the pick did not start: {started}")
+        def moved():
+            keys.send(target.pointer(nudge=-1))  # a motion the overlay hears, once it is there
+            keys.send(target.pointer())
+            return target.loupe_shown()
+        return wait_for(moved, 20)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait(timeout=10)
+
+
+def restart_pattern(previous=None):
+    if previous is not None:
+        previous.stdin.close()
+        previous.wait(timeout=10)
+    drawn = subprocess.Popen(AS + [pattern_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             text=True)
+    if drawn.stdout.readline().strip() != "ready":
+        raise RuntimeError("the pattern did not show")
+    return drawn
+
+
+def overlay_gone(target):
+    """The pattern shows again where the loupe stood: the frozen overlay and its loupe are
+    gone."""
+    spot = target.loupe_spot()
+    return wait_for(lambda: shot_pixel(shot(target.name), *spot) == pattern(target.index, *spot),
+                    10)
+
+
+def own_picks(keys, driver, label, target):
+    """Pointer, arrows, averages, Esc and right click on one device pixel of the pattern."""
+    check(f"{label}: the loupe shows beside the pointer", True, driver.pick(keys, target))
+    keys.send("click")
+    check(f"{label}: a click picks the device pixel", target.expected(), driver.line(10))
+    check(f"{label}: the overlay is gone after the pick", True, overlay_gone(target))
+
+    driver.pick(keys, target)
+    for key in ("Right", "Right", "Down", "shift+Right", "Up", "Up", "Left", "Return"):
+        keys.key(key)
+    check(f"{label}: arrow keys move by one device pixel, ten with Shift",
+          target.expected(dx=11, dy=-1), driver.line(10))
+
+    for size in (3, 5, 1):
+        driver.pick(keys, target)
+        keys.key(str(size))
+        keys.key("Return")
+        check(f"{label}: key {size} picks the mean of {size} x {size}", target.expected(size),
+              driver.line(10))
+
+    for ending, action in (("Esc", lambda: keys.key("Escape")),
+                           ("a right click", lambda: keys.send("click right"))):
+        driver.pick(keys, target)
+        action()
+        check(f"{label}: {ending} cancels", "cancelled", driver.line(10))
+        check(f"{label}: the overlay is gone after {ending}", True, overlay_gone(target))
+
+
+def set_mode(name, scale, transform="normal"):
+    """The output at 1280 x 800 logical pixels at scale."""
+    run("swaymsg", "output", name, "mode", f"{round(OUTPUT[0] * scale)}x{round(OUTPUT[1] * scale)}",
+        "scale", str(scale), "transform", transform)
+    wait_for(lambda: any(o["name"] == name and o["scale"] == scale and o["transform"] == transform
+                         for o in outputs()), 10)
+
+
+def own_picker_case(keys):
+    drawn = None
+    driver = None
+    try:
+        for scale in (1, 1.5, 2):
+            set_mode("HEADLESS-1", scale)
+            drawn = restart_pattern(drawn)
+            driver = Driver()
+            # Odd device pixels, between logical ones at scales above 1.
+            own_picks(keys, driver, f"scale {scale}", Target(0, 301, 171))
+            driver.stop()
+            driver = None
+    finally:
+        if driver is not None:
+            driver.stop()
+        set_mode("HEADLESS-1", 1)
+        if drawn is not None:
+            drawn.stdin.close()
+            drawn.wait(timeout=10)
+
+
+def two_outputs_case(keys):
+    """A second output right of the first, at another scale; the pick reads each one's device
+    pixels."""
+    run("swaymsg", "create_output")
+    second = wait_for(lambda: next((o["name"] for o in outputs() if o["name"] != "HEADLESS-1"),
+                                   None), 10)
+    drawn = driver = None
+    try:
+        set_mode(second, 2)
+        run("swaymsg", "output", second, "position", str(OUTPUT[0]), "0")
+        wait_for(lambda: any(o["name"] == second and o["rect"]["x"] == OUTPUT[0]
+                             for o in outputs()), 10)
+        drawn = restart_pattern()
+        driver = Driver()
+        index = next(i for i, o in enumerate(outputs()) if o["name"] == second)
+        for label, target in (("two outputs: at scale 2", Target(index, 301, 171)),
+                              ("two outputs: at scale 1", Target(1 - index, 301, 171))):
+            check(f"{label}: the loupe shows", True, driver.pick(keys, target))
+            keys.send("click")
+            check(f"{label}: a click picks the device pixel", target.expected(), driver.line(10))
+    finally:
+        if driver is not None:
+            driver.stop()
+        if drawn is not None:
+            drawn.stdin.close()
+            drawn.wait(timeout=10)
+        run("swaymsg", "output", second, "unplug")
+        wait_for(lambda: len(outputs()) == 1, 10)
+
+
+def own_picker_program_case(keys, label, **environment):
+    """The real program picks through its own picker, natively and through XWayland: the
+    notice names the pick; Esc tells nothing and the window has the keyboard again."""
+    drawn = restart_pattern()
+    program = Program("--color", "#102030", **environment)
+    try:
+        target = Target(0, 101, 151)
+        keys.key("ctrl+shift+p")
+        def moved():
+            keys.send(target.pointer(nudge=-1))
+            keys.send(target.pointer())
+            return target.loupe_shown()
+        check(f"{label} own picker: the loupe shows", True, wait_for(moved, 20))
+        check(f"{label} own picker: slurp stays away", False, in_desktop("slurp"))
+        keys.key("Escape")
+        check(f"{label} own picker: Esc takes the overlay away", True, overlay_gone(target))
+        check(f"{label} own picker: Esc tells nothing", "", notice(3))
+        check(f"{label} own picker: the color stays after Esc", "#102030",
+              copied(keys, "#102030", 5))
+        keys.key("ctrl+shift+p")
+        check(f"{label} own picker: the loupe shows again", True, wait_for(moved, 20))
+        keys.send("click")
+        expected = "#{:02X}{:02X}{:02X}".format(*pattern(0, target.x, target.y))
+        check(f"{label} own picker: the notice", f"Picked {expected}", notice(10))
+        check(f"{label} own picker: the pick is applied", expected, copied(keys, expected, 10))
+    finally:
+        program.stop()
+        drawn.stdin.close()
+        drawn.wait(timeout=10)
+
+
 def timed(case, *arguments, **environment):
     start = time.monotonic()
     case(*arguments, **environment)
@@ -370,20 +637,33 @@ def timed(case, *arguments, **environment):
 
 def main():
     keys = Input()
+    for name, *interfaces in ((NO_WLROOTS, "zwlr_layer_shell_v1", "zwlr_screencopy_manager_v1"),
+                              (NO_LAYERS, "zwlr_layer_shell_v1")):
+        hider = subprocess.Popen(AS + [hide_path, name, *interfaces], stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, text=True)
+        hider.stdout.readline()  # once it listens
+        HIDERS.append(hider)
+    timed(own_picker_case, keys)
+    timed(two_outputs_case, keys)
     timed(drawing_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
                             stdout=subprocess.PIPE, text=True)
     try:
         fill.stdout.readline()  # once the area shows
-        timed(pick_case, keys, "native")
-        timed(pick_case, keys, "XWayland", QT_QPA_PLATFORM="xcb")
+        timed(pick_case, keys, "native", WAYLAND_DISPLAY=NO_WLROOTS)
+        timed(pick_case, keys, "XWayland", QT_QPA_PLATFORM="xcb", WAYLAND_DISPLAY=NO_WLROOTS)
         timed(escape_case, keys)
         timed(slow_click_case, keys)
         timed(no_screenshot_case, keys)
+        timed(own_picker_program_case, keys, "native")
+        timed(own_picker_program_case, keys, "XWayland", QT_QPA_PLATFORM="xcb")
     finally:
         fill.terminate()
         fill.wait(timeout=10)
         keys.close()
+        for hider in HIDERS:
+            hider.stdin.close()
+            hider.wait(timeout=10)
     print(f"{len(failures)} failed")
     return 1 if failures else 0
 
