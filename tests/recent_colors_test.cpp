@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusConnection>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -66,7 +65,7 @@ QStringList RecentTexts(app::ColorWindow& w) {
 class RecentColorsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::PrivateBus> bus_;
+    std::unique_ptr<testing::PortalBus> bus_;
     std::unique_ptr<testing::FakePortal> portal_;
     std::unique_ptr<app::ColorWindow> window_;
 
@@ -134,18 +133,13 @@ class RecentColorsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        bus_ = std::make_unique<testing::PrivateBus>();
-        QVERIFY2(!bus_->address().isEmpty(), "dbus-daemon did not start");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
-        QVERIFY(
-            QDBusConnection::connectToBus(bus_->address(), QStringLiteral("fake")).isConnected());
+        bus_ = std::make_unique<testing::PortalBus>();
+        QVERIFY2(bus_->ready(), "no private bus for the portal");
     }
-    void cleanupTestCase() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake"));
-        bus_.reset();
-    }
+    void cleanupTestCase() { bus_.reset(); }
+
     void init() {
-        portal_ = std::make_unique<testing::FakePortal>(QDBusConnection(QStringLiteral("fake")));
+        portal_ = std::make_unique<testing::FakePortal>(bus_->connection());
         QVERIFY(portal_->serving());
         QGuiApplication::clipboard()->clear();
         window_ = testing::OpenWindow();

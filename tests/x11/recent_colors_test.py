@@ -14,67 +14,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 from atspi_client import TITLE, check, failures, find, open_window, stop, text_of
+from atspi_events import alert, focused_event, focused_item, forget, hear, key, listen
 from checks import await_check, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
-from gi.repository import GLib
-
-heard = []  # (kind, role, name) of each event, in order
-
-
-def on_event(event):
-    if event.detail1 != 1:
-        return
-    try:
-        source = event.source
-        heard.append((event.type, source.getRole(), source.name, source))
-    except Exception:  # an object gone before its event is read
-        pass
-
-
-def hear(predicate, timeout=10.0):
-    """The first event heard from now on that predicate accepts, or None by the deadline."""
-    end = time.time() + timeout
-    while time.time() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        while heard:
-            event = heard.pop(0)
-            if predicate(event):
-                return event
-        time.sleep(0.02)
-    return None
-
-
-def forget():
-    """Drops what was heard so far."""
-    while GLib.MainContext.default().iteration(False):
-        pass
-    heard.clear()
-
-
-def focused_item():
-    """The name of the menu item the focus moves to next."""
-    event = hear(lambda e: e[0] == "object:state-changed:focused" and
-                 e[1] == pyatspi.ROLE_MENU_ITEM)
-    return event and event[2]
-
-
-def focused_event():
-    return hear(lambda e: e[0] == "object:state-changed:focused" and
-                e[1] == pyatspi.ROLE_MENU_ITEM)
-
-
-def alert():
-    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_ALERT)
-    return event and event[2]
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-
 
 offers = []
 
@@ -149,8 +93,7 @@ def main():
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
-        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                               "object:state-changed:showing")
+        listen()
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
                        check=True)
         red = find(win, "Red decimal value")
@@ -159,8 +102,7 @@ def main():
         key("shift+F10")
         wait_for("Shift+F10 opens the menu", True, lambda: "menu" in shown_windows(program.pid))
         key("Up")
-        swap = hear(lambda e: e[0] == "object:state-changed:focused" and
-                    e[1] == pyatspi.ROLE_MENU_ITEM)
+        swap = focused_event()
         check("Up from Shift+F10: the last item", "Swap foreground and background",
               swap and swap[2])
         recent = [item for item in (swap[3].parent if swap else [])
