@@ -1,9 +1,9 @@
 #include "desktop/wlr_capture.h"
 
 #include "desktop/wlr_connection.h"
-#include "wlr-screencopy-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
+#include <wlr-screencopy-unstable-v1-client-protocol.h>
 
 namespace desktop {
 

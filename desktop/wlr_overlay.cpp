@@ -3,14 +3,14 @@
 #include "desktop/loupe_placement.h"
 #include "desktop/wlr_capture.h"
 #include "desktop/wlr_connection.h"
-#include "viewporter-client-protocol.h"
-#include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <viewporter-client-protocol.h>
 #include <wayland-client.h>
+#include <wlr-layer-shell-unstable-v1-client-protocol.h>
 
 namespace desktop {
 

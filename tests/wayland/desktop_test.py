@@ -5,15 +5,22 @@ project's own virtual pointer and keyboard (wl-input):
 
 - Qt runs it natively whenever WAYLAND_DISPLAY is set, also with DISPLAY beside it and no
   XDG_SESSION_TYPE (as when sway is started from a console);
-- Ctrl+Shift+P picks through the portal a color another process paints (#3366CC, an XWayland
-  window), natively and through XWayland; Ctrl+Shift+C then puts it on the Wayland clipboard;
-- Esc in the desktop's picker ends the pick without a color and without a notice;
-- a click more than a minute after the pick began still lands;
-- a portal that offers no Screenshot interface gets its own message;
+- the program's own picker on this wlroots desktop (through the pick driver, and the program
+  itself natively and through XWayland): a pattern of distinct device pixels (wl-pattern) is
+  picked exactly at scale 1, 1.5 and 2, on turned and mirrored outputs and on two outputs of
+  different scales, by pointer and arrow keys, as one pixel or the mean of 3 x 3 or 5 x 5; Esc
+  and a right click cancel; the overlay is gone after every ending; the portal's slurp never
+  shows;
+- where the program sees no wlroots protocols (wl-hide hides them from its display, as GNOME or
+  KDE would not offer them), Ctrl+Shift+P picks through the portal a color another process
+  paints (#3366CC, an XWayland window), natively and through XWayland; Ctrl+Shift+C then puts
+  it on the Wayland clipboard; Esc in the desktop's picker ends the pick without a color and
+  without a notice; a click more than a minute after the pick began still lands; a portal
+  that offers no Screenshot interface gets its own message;
+- at scale 2, where the program's own picker cannot serve (no layer shell), the wlr backend
+  0.7 fails every pick (grim hands it 2 x 2 pixels for its 1 x 1 region) and the notice says
+  the desktop could not read the screen at this scale;
 - the native window at scale 1 and 2 looks as it does on X11 (a private Xvfb).
-
-Picks run at output scale 1 only: the wlr backend 0.7 fails every pick at scale 2 (grim hands it
-2 x 2 pixels for its 1 x 1 region); scale 2 is tested for drawing.
 
 Arguments: the program, wl-input, image-diff, fill-areas and x11-grab. Exits with 77 when the
 desktop's packages are not installed (tools/setup test installs them).
@@ -568,6 +575,37 @@ def own_picker_case(keys):
             drawn.wait(timeout=10)
 
 
+def transformed_case(keys):
+    """Turned and mirrored outputs: the copy lies in the output's own orientation, the pick in
+    the user's."""
+    drawn = driver = None
+    try:
+        for scale, transform in ((1, "90"), (2, "180"), (1, "270"), (2, "flipped"),
+                                 (1, "flipped-90"), (2, "flipped-180"), (1.5, "flipped-270")):
+            set_mode("HEADLESS-1", scale, transform)
+            drawn = restart_pattern(drawn)
+            driver = Driver()
+            label = f"scale {scale}, transform {transform}"
+            target = Target(0, 301, 171)
+            check(f"{label}: the loupe shows", True, driver.pick(keys, target))
+            keys.send("click")
+            check(f"{label}: a click picks the device pixel", target.expected(), driver.line(10))
+            driver.pick(keys, target)
+            for key in ("Right", "Down", "Down", "Return"):
+                keys.key(key)
+            check(f"{label}: the arrows move as the user sees the output",
+                  target.expected(dx=1, dy=2), driver.line(10))
+            driver.stop()
+            driver = None
+    finally:
+        if driver is not None:
+            driver.stop()
+        set_mode("HEADLESS-1", 1)
+        if drawn is not None:
+            drawn.stdin.close()
+            drawn.wait(timeout=10)
+
+
 def two_outputs_case(keys):
     """A second output right of the first, at another scale; the pick reads each one's device
     pixels."""
@@ -598,13 +636,31 @@ def two_outputs_case(keys):
         wait_for(lambda: len(outputs()) == 1, 10)
 
 
+def portal_at_scale_case(keys):
+    """Where the program's own picker cannot serve (here: no layer shell) at scale 2, the wlr
+    portal picks nothing and answers as to Esc; the notice says why."""
+    set_mode("HEADLESS-1", 2)
+    try:
+        with picking(keys, "scale 2, portal", "--color", "#102030", WAYLAND_DISPLAY=NO_LAYERS):
+            keys.click(*MIDDLE)
+            check("scale 2, portal: the notice says why nothing was picked",
+                  "The desktop could not read the screen at this scale", notice(10))
+            check("scale 2, portal: the color stays", "#102030", copied(keys, "#102030", 5))
+    finally:
+        set_mode("HEADLESS-1", 1)
+
+
 def own_picker_program_case(keys, label, **environment):
     """The real program picks through its own picker, natively and through XWayland: the
     notice names the pick; Esc tells nothing and the window has the keyboard again."""
     drawn = restart_pattern()
     program = Program("--color", "#102030", **environment)
     try:
-        target = Target(0, 101, 151)
+        # Right of the window, clear of the known color, with room for the loupe.
+        rect = program.window["rect"]
+        target = Target(0, rect["x"] + rect["width"] + 41, 301)
+        if target.x + 300 > OUTPUT[0]:
+            raise RuntimeError(f"no room right of the window: {rect}")
         keys.key("ctrl+shift+p")
         def moved():
             keys.send(target.pointer(nudge=-1))
@@ -643,9 +699,10 @@ def main():
                                  stdout=subprocess.PIPE, text=True)
         hider.stdout.readline()  # once it listens
         HIDERS.append(hider)
-    timed(own_picker_case, keys)
-    timed(two_outputs_case, keys)
     timed(drawing_case, keys)
+    # Before the known color shows: the targets at scale 2 lie where it is painted.
+    timed(own_picker_case, keys)
+    timed(transformed_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
                             stdout=subprocess.PIPE, text=True)
     try:
@@ -655,8 +712,11 @@ def main():
         timed(escape_case, keys)
         timed(slow_click_case, keys)
         timed(no_screenshot_case, keys)
+        timed(portal_at_scale_case, keys)
         timed(own_picker_program_case, keys, "native")
         timed(own_picker_program_case, keys, "XWayland", QT_QPA_PLATFORM="xcb")
+        # Last: the output it adds and takes away again leaves sway's workspaces moved.
+        timed(two_outputs_case, keys)
     finally:
         fill.terminate()
         fill.wait(timeout=10)
