@@ -656,11 +656,14 @@ def own_picker_program_case(keys, label, **environment):
     drawn = restart_pattern()
     program = Program("--color", "#102030", **environment)
     try:
-        # Right of the window, clear of the known color, with room for the loupe.
+        # Above the window and right of the known color: the pattern shows at the pixel and
+        # where the loupe stands.
         rect = program.window["rect"]
-        target = Target(0, rect["x"] + rect["width"] + 41, 301)
-        if target.x + 300 > OUTPUT[0]:
-            raise RuntimeError(f"no room right of the window: {rect}")
+        target = Target(0, 701, 11)
+        for x, y in ((target.x, target.y), target.loupe_spot()):
+            if (rect["x"] <= x < rect["x"] + rect["width"] and rect["y"] <= y) or \
+                    x < FILL[0] + FILL[2]:
+                raise RuntimeError(f"the target is not clear of the window: {rect}")
         keys.key("ctrl+shift+p")
         def moved():
             keys.send(target.pointer(nudge=-1))
