@@ -84,4 +84,9 @@ int AverageSizeFor(PickKey key) {
     }
 }
 
+QRect AverageSquare(QPoint at) {
+    const int half = AverageSize() / 2;
+    return {at - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)};
+}
+
 } // namespace desktop

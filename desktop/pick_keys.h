@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 
 namespace desktop {
@@ -20,5 +21,8 @@ int& AverageSize();
 
 // The size an Average key chooses; the size as it was for any other key.
 int AverageSizeFor(PickKey key);
+
+// The square of AverageSize() around a device pixel: what a pick there takes the mean of.
+QRect AverageSquare(QPoint at);
 
 } // namespace desktop

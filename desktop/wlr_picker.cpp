@@ -364,9 +364,7 @@ void WlrPicker::follow(QPoint device) {
 
 std::optional<color::Rgb> WlrPicker::colorAt(QPoint device) const {
     // The mean of the chosen square, of those of its pixels that lie on the output.
-    const int half = AverageSize() / 2;
-    const auto area = current_->capture().read(
-        QRect(device - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)), nullptr);
+    const auto area = current_->capture().read(AverageSquare(device), nullptr);
     return area ? AverageColor(*area, area->rect()) : std::nullopt;
 }
 

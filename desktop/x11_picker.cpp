@@ -278,9 +278,7 @@ void X11Picker::follow(QPoint pointer) {
 
 std::optional<color::Rgb> X11Picker::colorAt(QPoint pointer) const {
     // The mean of the chosen square, of those of its pixels that lie on the screen.
-    const int half = AverageSize() / 2;
-    const auto area = screen_->read(
-        QRect(pointer - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)), nullptr);
+    const auto area = screen_->read(AverageSquare(pointer), nullptr);
     return area ? AverageColor(*area, area->rect()) : std::nullopt;
 }
 

@@ -29,7 +29,6 @@ import contextlib
 import json
 import math
 import os
-import select
 import shutil
 import subprocess
 import sys
@@ -68,7 +67,7 @@ if "DESKTOP_DIR" not in os.environ:
              [os.path.join(HERE, "desktop.sh"), "--", sys.executable] + sys.argv)
 
 sys.path.insert(0, os.path.join(ROOT, "tests", "x11"))
-from checks import check, failures  # noqa: E402
+from checks import Lines, check, failures  # noqa: E402
 
 AS = os.environ.get("DESKTOP_AS", "").split()
 RUNTIME = os.environ["XDG_RUNTIME_DIR"]
@@ -464,23 +463,12 @@ class Driver:
         env = dict(os.environ, QT_QPA_PLATFORM="wayland", **environment)
         self.process = subprocess.Popen(AS + [driver_path], env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.pending = b""
+        self.lines = Lines(self.process.stdout, "the driver ended")
         if not self.line(20).startswith("ready"):
             raise RuntimeError("the pick driver did not start")
 
     def line(self, seconds):
-        end = time.monotonic() + seconds
-        out = self.process.stdout.fileno()
-        while b"\n" not in self.pending:
-            left = end - time.monotonic()
-            if left <= 0 or not select.select([out], [], [], left)[0]:
-                return f"nothing within {seconds} s"
-            chunk = os.read(out, 4096)
-            if not chunk:
-                return "the driver ended"
-            self.pending += chunk
-        line, self.pending = self.pending.split(b"\n", 1)
-        return line.decode().strip()
+        return self.lines.line(seconds)
 
     def pick(self, keys, target):
         """Starts a pick with the pointer on target, until the loupe shows there."""
@@ -554,16 +542,16 @@ def set_mode(name, scale, transform="normal"):
                          for o in outputs()), 10)
 
 
-def own_picker_case(keys):
-    drawn = None
-    driver = None
+def in_modes(modes):
+    """Each (scale, transform) of the first output in turn, with the pattern drawn anew and a
+    pick driver started in it; the output back at scale 1 afterwards."""
+    drawn = driver = None
     try:
-        for scale in (1, 1.5, 2):
-            set_mode("HEADLESS-1", scale)
+        for scale, transform in modes:
+            set_mode("HEADLESS-1", scale, transform)
             drawn = restart_pattern(drawn)
             driver = Driver()
-            # Odd device pixels, between logical ones at scales above 1.
-            own_picks(keys, driver, f"scale {scale}", Target(0, 301, 171))
+            yield scale, transform, driver
             driver.stop()
             driver = None
     finally:
@@ -573,37 +561,30 @@ def own_picker_case(keys):
         if drawn is not None:
             drawn.stdin.close()
             drawn.wait(timeout=10)
+
+
+def own_picker_case(keys):
+    for scale, _, driver in in_modes((s, "normal") for s in (1, 1.5, 2)):
+        # Odd device pixels, between logical ones at scales above 1.
+        own_picks(keys, driver, f"scale {scale}", Target(0, 301, 171))
 
 
 def transformed_case(keys):
     """Turned and mirrored outputs: the copy lies in the output's own orientation, the pick in
     the user's."""
-    drawn = driver = None
-    try:
-        for scale, transform in ((1, "90"), (2, "180"), (1, "270"), (2, "flipped"),
-                                 (1, "flipped-90"), (2, "flipped-180"), (1.5, "flipped-270")):
-            set_mode("HEADLESS-1", scale, transform)
-            drawn = restart_pattern(drawn)
-            driver = Driver()
-            label = f"scale {scale}, transform {transform}"
-            target = Target(0, 301, 171)
-            check(f"{label}: the loupe shows", True, driver.pick(keys, target))
-            keys.send("click")
-            check(f"{label}: a click picks the device pixel", target.expected(), driver.line(10))
-            driver.pick(keys, target)
-            for key in ("Right", "Down", "Down", "Return"):
-                keys.key(key)
-            check(f"{label}: the arrows move as the user sees the output",
-                  target.expected(dx=1, dy=2), driver.line(10))
-            driver.stop()
-            driver = None
-    finally:
-        if driver is not None:
-            driver.stop()
-        set_mode("HEADLESS-1", 1)
-        if drawn is not None:
-            drawn.stdin.close()
-            drawn.wait(timeout=10)
+    modes = ((1, "90"), (2, "180"), (1, "270"), (2, "flipped"), (1, "flipped-90"),
+             (2, "flipped-180"), (1.5, "flipped-270"))
+    for scale, transform, driver in in_modes(modes):
+        label = f"scale {scale}, transform {transform}"
+        target = Target(0, 301, 171)
+        check(f"{label}: the loupe shows", True, driver.pick(keys, target))
+        keys.send("click")
+        check(f"{label}: a click picks the device pixel", target.expected(), driver.line(10))
+        driver.pick(keys, target)
+        for key in ("Right", "Down", "Down", "Return"):
+            keys.key(key)
+        check(f"{label}: the arrows move as the user sees the output",
+              target.expected(dx=1, dy=2), driver.line(10))
 
 
 def two_outputs_case(keys):
