@@ -52,6 +52,7 @@ class WaylandClipboardTest : public QObject {
     void clear() {
         QCOMPARE(QProcess::execute(QStringLiteral("wl-copy"), {QStringLiteral("--clear")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!Offered(), kReadEndsMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!reader_->hasOwner(), kReadEndsMs);
     }
     // Starts a read, which must not wait; result_ holds what it finds once it ends.
     void startRead() {
