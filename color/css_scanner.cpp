@@ -2,6 +2,7 @@
 
 #include "color/ascii_digits.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,43 @@ bool DigitAt(QStringView text, qsizetype i) {
     return i < text.size() && IsAsciiDigit(text[i]);
 }
 
+// A run of digits in the text.
+struct Digits {
+    qsizetype from = 0;
+    qsizetype count = 0;
+};
+
+// The whole part modulo 3600 and the fraction of the number whose digits are those of whole
+// and then of fraction, with its point after the first `point` of them (the exponent moves
+// it): exact however many digits or zeros the number is written with, as a hue needs.
+void SplitForHue(QStringView text, Digits whole, Digits fraction, std::int64_t point,
+                 CssNumber& n) {
+    const qsizetype count = whole.count + fraction.count;
+    const auto digit = [&](qsizetype k) {
+        return DigitValue(k < whole.count ? text[whole.from + k]
+                                          : text[fraction.from + k - whole.count]);
+    };
+    int mod = 0;
+    for (qsizetype k = 0; k < count && k < point; ++k) {
+        mod = (mod * 10 + digit(k)) % 3600;
+    }
+    // 10^k is 2800 modulo 3600 for every k from 4 on: more zeros change nothing.
+    for (std::int64_t zeros = point - count; zeros > 0 && zeros > point - count - 8; --zeros) {
+        mod = mod * 10 % 3600;
+    }
+    n.wholeMod3600 = mod;
+    n.fraction = 0;
+    double place = 0.1;
+    for (std::int64_t lead = point; lead < 0 && place > 0; ++lead) {
+        place = lead > -20 ? place / 10 : 0;
+    }
+    for (qsizetype k = std::max<std::int64_t>(point, 0), used = 0; k < count && used < 17;
+         ++k, ++used) {
+        n.fraction += digit(k) * place;
+        place /= 10;
+    }
+}
+
 // Reads the number starting at `i` into `n` and returns where it ends, or `i` when none.
 qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     const qsizetype from = i;
@@ -40,9 +78,9 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     std::uint64_t kept = 0;
     int keptCount = 0;
     std::int64_t scale = 0; // decimal exponent of the kept digits
+    const qsizetype wholeFrom = i;
     for (; DigitAt(text, i); ++i) {
         const int digit = DigitValue(text[i]);
-        n.wholeMod3600 = (n.wholeMod3600 * 10 + digit) % 3600;
         if (keptCount < kKeptDigits) {
             if (kept > 0 || digit > 0) {
                 kept = kept * 10 + std::uint64_t(digit);
@@ -52,15 +90,13 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
             ++scale;
         }
     }
+    const Digits whole{wholeFrom, i - wholeFrom};
+    Digits fraction{i, 0};
     if (i + 1 < text.size() && text[i] == u'.' && DigitAt(text, i + 1)) {
         ++i;
-        double place = 0.1;
-        for (int count = 0; DigitAt(text, i); ++i, ++count) {
+        fraction.from = i;
+        for (; DigitAt(text, i); ++i) {
             const int digit = DigitValue(text[i]);
-            if (count < 17) {
-                n.fraction += digit * place;
-                place /= 10;
-            }
             if (keptCount < kKeptDigits && (kept > 0 || digit > 0)) {
                 kept = kept * 10 + std::uint64_t(digit);
                 ++keptCount;
@@ -69,7 +105,9 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
                 --scale;
             }
         }
+        fraction.count = i - fraction.from;
     }
+    std::int64_t written = 0; // the exponent as written
     // An exponent only when digits follow the e; otherwise the e begins a unit.
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
@@ -83,7 +121,8 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
             for (; DigitAt(text, j); ++j) {
                 e = std::min<std::int64_t>(e * 10 + DigitValue(text[j]), kExponentCap);
             }
-            scale += negativeExponent ? -e : e;
+            written = negativeExponent ? -e : e;
+            scale += written;
             n.exponent = true;
             i = j;
         }
@@ -109,6 +148,7 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
                       static_cast<long long>(scale));
         value = std::strtod(digits, nullptr);
     }
+    SplitForHue(text, whole, fraction, whole.count + written, n);
     n.whole = n.negative ? -value : value;
     if (!(value <= kCssNumberCap)) {
         value = kCssNumberCap;

@@ -75,6 +75,20 @@ void NotationParseTest::accepted_data() {
     QTest::newRow("longest name") << "lightgoldenrodyellow" << Rgb{250, 250, 210};
     QTest::newRow("0x form") << "0x1A2B3C" << sample;
     QTest::newRow("0X form, lowercase digits") << "0X1a2b3c" << sample;
+    QTest::newRow("0xAARRGGBB, the opacity first") << "0xFF1A2B3C" << sample;
+    QTest::newRow("0xAARRGGBB translucent") << "0x001A2B3C" << sample;
+    QTest::newRow("RRGGBBAA without #") << "1a2b3cff" << sample;
+    QTest::newRow("RRGGBBAA without #, digits first") << "1A2B3C80" << sample;
+    QTest::newRow("six decimal digits are RRGGBB") << "123456" << Rgb{0x12, 0x34, 0x56};
+    QTest::newRow("form feeds around") << "\f#1A2B3C\f" << sample;
+    QTest::newRow("hue written whole and with an exponent")
+        << "hsl(8231000000000000000000000000 100% 50%)" << Rgb{255, 0, 170};
+    QTest::newRow("the same hue with an exponent") << "hsl(8.231e27 100% 50%)" << Rgb{255, 0, 170};
+    QTest::newRow("the same hue, the point moved back") << "hsl(82310000000000000000000000000e-1 "
+                                                           "100% 50%)"
+                                                        << Rgb{255, 0, 170};
+    QTest::newRow("a hue's fraction from its exponent")
+        << "hsl(1205e-1 100% 50%)" << Rgb{0, 255, 2};
     // Read by CSS Color 4 as well, where they were refused before.
     QTest::newRow("#RGBA") << "#1234" << Rgb{0x11, 0x22, 0x33};
     QTest::newRow("#RRGGBBAA") << "#11223344" << Rgb{0x11, 0x22, 0x33};
@@ -207,6 +221,12 @@ void NotationParseTest::notes_data() {
                                           "color it can show, #FFFFFF";
     QTest::newRow("within half a level is no change") << "rgb(255.4 0 0)"
                                                       << "";
+    QTest::newRow("0xAARRGGBB with its opacity first")
+        << "0x801A2B3C"
+        << "Opacity 50.2 % left out: the preview shows opaque colors";
+    QTest::newRow("RRGGBBAA without #")
+        << "1A2B3C80"
+        << "Opacity 50.2 % left out: the preview shows opaque colors";
     QTest::newRow("opacity and gamut")
         << "color(display-p3 1 0 0 / 0.25)"
         << "Opacity 25 % left out: the preview shows opaque colors; color(display-p3 1 0 0 / "
@@ -375,7 +395,18 @@ void NotationParseTest::refused_data() {
     QTest::newRow("unknown function")
         << "rgbb(1, 2, 3)" << QStringLiteral("rgbb() is not a color function");
     QTest::newRow("0x with five digits")
-        << "0x12345" << QStringLiteral("0x12345 has 5 hex digits; 0x takes 6");
+        << "0x12345"
+        << QStringLiteral("0x12345 has 5 hex digits; 0x takes 6 (0xRRGGBB) or 8 with the opacity "
+                          "first (0xAARRGGBB)");
+    QTest::newRow("eight decimal digits stay a number")
+        << "12345678"
+        << QStringLiteral("A plain number is not read as a color; write DEC ( 12345678 ) or "
+                          "#4E61BC, or #12345678 for red, green, blue and opacity");
+    QTest::newRow("a name refused whole") << "grün" << QStringLiteral("grün is not a color name");
+    QTest::newRow("a name of other letters")
+        << "ГРЮН" << QStringLiteral("ГРЮН is not a color name");
+    QTest::newRow("form feed inside")
+        << "#FFF\fFFF" << QStringLiteral("#FFF has more after the color: FFF");
     QTest::newRow("0x with a letter")
         << "0x12345G" << QStringLiteral("0x12345G: G is not a hex digit");
     QTest::newRow("a fraction alone")
