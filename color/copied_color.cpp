@@ -17,6 +17,9 @@ namespace {
 constexpr int kDeepest = 6;
 // Pieces of text read in one search; a text of more pieces is no copied color.
 constexpr int kMostPieces = 256;
+// A longer text (the clipboard's most, 64 KiB) is read only as a color alone: no code around
+// one color is this long, and a megabyte is refused as fast as before.
+constexpr qsizetype kLongestSnippet = 64 * 1024;
 
 constexpr bool IsQuote(char16_t u) {
     return u == u'"' || u == u'\'' || u == u'`';
@@ -298,6 +301,9 @@ Found Search::find(QStringView text, int depth, bool inValue) {
 } // namespace
 
 ColorReading ReadCopiedColor(QStringView text) {
+    if (text.size() > kLongestSnippet) {
+        return ReadColorText(text);
+    }
     Search search;
     Found found = search.find(text, kDeepest, false);
     const QStringView shown = WithoutBlanksAround(text);

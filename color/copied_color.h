@@ -14,7 +14,8 @@ namespace color {
 // The one color the text holds. A color read out of text around it gets the note "Read #1A2B3C
 // from color: #1a2b3c;" before any note of its own. Two colors are refused ("This holds two
 // colors; paste one"), and so is text with none, naming what was found; a plain number and
-// DEC ( n ) mean what ReadColorText says. Linear in the text.
+// DEC ( n ) mean what ReadColorText says. Linear in the text; a text longer than 64 Ki
+// characters is read only as a color alone.
 ColorReading ReadCopiedColor(QStringView text);
 
 } // namespace color

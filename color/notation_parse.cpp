@@ -262,8 +262,8 @@ ItemReading PlainNumberRefusal(QStringView number) {
     }
     const QString advice = QStringLiteral("A plain number is not read as a color; write %1 or %2")
                                .arg(FormatWindowDec(RgbOf(value)), FormatHashHex(RgbOf(value)));
-    // Eight digits may be RRGGBBAA without its "#".
-    if (whole && number.size() == 8) {
+    // Eight digits beyond the color numbers may be RRGGBBAA without its "#".
+    if (whole && number.size() == 8 && number.toInt() > kColorValueMax) {
         return Refused(
             advice +
             QStringLiteral(", or #%1 for red, green, blue and opacity").arg(number.toString()));

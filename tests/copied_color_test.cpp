@@ -215,10 +215,13 @@ void CopiedColorTest::refused_data() {
         << "rgb(1, 2, 3) x" << QStringLiteral("rgb(1, 2, 3) has more after the color: x");
     QTest::newRow("an unknown function")
         << "rgbb(1, 2, 3)" << QStringLiteral("rgbb() is not a color function");
-    QTest::newRow("a megabyte of declarations, a color at its end")
-        << QStringLiteral("x: 1;").repeated(1 << 18) + QStringLiteral("color: red")
+    QTest::newRow("declarations, a color at the end of the 257th")
+        << QStringLiteral("x: 1;").repeated(256) + QStringLiteral("color: red")
         << QStringLiteral("%1… has too many parts to find one color in; paste the color alone")
                .arg(QStringLiteral("x: 1;").repeated(8));
+    QTest::newRow("a megabyte is read as a color alone")
+        << QStringLiteral("color: red;") + QString(1 << 20, u' ')
+        << QStringLiteral("color is not a color name");
 }
 
 void CopiedColorTest::refused() {

@@ -399,9 +399,9 @@ void NotationParseTest::refused_data() {
         << QStringLiteral("0x12345 has 5 hex digits; 0x takes 6 (0xRRGGBB) or 8 with the opacity "
                           "first (0xAARRGGBB)");
     QTest::newRow("eight decimal digits stay a number")
-        << "12345678"
-        << QStringLiteral("A plain number is not read as a color; write DEC ( 12345678 ) or "
-                          "#4E61BC, or #12345678 for red, green, blue and opacity");
+        << "20304050"
+        << QStringLiteral("A plain number is not read as a color; write DEC ( 16777215 ) or "
+                          "#FFFFFF, or #20304050 for red, green, blue and opacity");
     QTest::newRow("a name refused whole") << "grün" << QStringLiteral("grün is not a color name");
     QTest::newRow("a name of other letters")
         << "ГРЮН" << QStringLiteral("ГРЮН is not a color name");
