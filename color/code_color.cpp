@@ -2,6 +2,7 @@
 
 #include "color/ascii_digits.h"
 #include "color/color_value.h"
+#include "color/gamut_map.h"
 #include "color/shown_text.h"
 #include "color/text_blanks.h"
 
@@ -203,11 +204,6 @@ ColorReading ReadString(QStringView text, bool qtStrings) {
     return {Rgb{c.red(), c.green(), c.blue()}, OpacityNote(alpha), QString(), alpha};
 }
 
-int ChannelOfLevel(double level) {
-    const double whole = std::floor(level);
-    return int(level - whole >= 0.5 ? whole + 1 : whole);
-}
-
 ColorReading ReadChannels(const Constructor& made, const Arguments& arguments, QStringView call) {
     const auto refused = [&](const QString& why) {
         return Refused(QStringLiteral("%1: %2").arg(ShownText(call), why));
@@ -251,7 +247,7 @@ ColorReading ReadChannels(const Constructor& made, const Arguments& arguments, Q
         if (place == 3) {
             alpha = unit ? v.value : v.value / kChannelMax;
         } else {
-            *channels[place] = unit ? ChannelOfLevel(v.level) : int(v.value);
+            *channels[place] = unit ? LevelRounded(v.level) : int(v.value);
         }
     }
     return {c, OpacityNote(alpha), QString(), alpha};

@@ -2,6 +2,7 @@
 
 #include "color/color_value.h"
 #include "color/contrast.h"
+#include "color/gamut_map.h"
 #include "color/notation_format.h"
 #include "color/notation_parse.h"
 
@@ -15,9 +16,7 @@ namespace {
 constexpr Rgb kWhite{kChannelMax, kChannelMax, kChannelMax};
 
 int Mixed(int top, double alpha, int bottom) {
-    const double level = alpha * top + (1 - alpha) * bottom;
-    const double whole = std::floor(level);
-    return std::clamp(int(level - whole >= 0.5 ? whole + 1 : whole), 0, kChannelMax);
+    return LevelRounded(alpha * top + (1 - alpha) * bottom);
 }
 
 } // namespace

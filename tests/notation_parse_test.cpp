@@ -17,6 +17,8 @@ private slots:
     void accepted();
     void cssColors_data();
     void cssColors();
+    void exactHalves_data();
+    void exactHalves();
     void notes_data();
     void notes();
     void refused_data();
@@ -138,7 +140,8 @@ void NotationParseTest::cssColors_data() {
     QTest::newRow("hsl green") << "hsl(120deg 100% 25%)" << Rgb{0, 128, 0};
     QTest::newRow("hsl with opacity") << "hsl(120deg 75% 25% / 60%)" << Rgb{16, 112, 16};
     QTest::newRow("hwb green") << "hwb(120 0% 49.8%)" << Rgb{0, 128, 0};
-    QTest::newRow("hwb with opacity") << "hwb(194 0% 0% / .5)" << Rgb{0, 195, 255};
+    // Its green is exactly 23/30 of 255, 195.5, which rounds up.
+    QTest::newRow("hwb with opacity") << "hwb(194 0% 0% / .5)" << Rgb{0, 196, 255};
     QTest::newRow("hwb white and black over 100%") << "hwb(0 60% 60%)" << Rgb{128, 128, 128};
     QTest::newRow("lab 1") << "lab(29.2345% 39.3825 20.0664)" << Rgb{125, 35, 41};
     QTest::newRow("lab 2") << "lab(52.2345% 40.1645 59.9971)" << Rgb{198, 93, 6};
@@ -178,6 +181,38 @@ void NotationParseTest::cssColors_data() {
 }
 
 void NotationParseTest::cssColors() {
+    QFETCH(QString, text);
+    QFETCH(Rgb, expected);
+    const color::ColorReading read = color::ReadColorText(text);
+    QVERIFY2(read.color.has_value(), qPrintable(read.refusal));
+    QCOMPARE(*read.color, expected);
+}
+
+// An exact half rounds up in every notation, as CSS rounds, though the doubles that compute it
+// fall a hair short (in hwb(120 30% 50%), 1 - 0.3 - 0.5 is 0.19999999999999998); just below a
+// half stays below.
+void NotationParseTest::exactHalves_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rgb>("expected");
+
+    QTest::newRow("rgb: numbers") << "rgb(127.5 0.5 254.5)" << Rgb{128, 1, 255};
+    QTest::newRow("rgb: just below a half") << "rgb(127.49 0.4999 254.4)" << Rgb{127, 0, 254};
+    QTest::newRow("rgb: percentages") << "rgb(10% 30% 70%)" << Rgb{26, 77, 179};
+    QTest::newRow("rgb: 50% and 90%") << "rgb(50%, 90%, 0%)" << Rgb{128, 230, 0};
+    QTest::newRow("hsl: saturation times lightness") << "hsl(0 80% 50%)" << Rgb{230, 26, 26};
+    QTest::newRow("hsl: light") << "hsl(0, 100%, 95%)" << Rgb{255, 230, 230};
+    QTest::newRow("hsl: gray") << "hsl(0 0% 30%)" << Rgb{77, 77, 77};
+    QTest::newRow("hsl: a hue between") << "hsl(30 80% 50%)" << Rgb{230, 128, 26};
+    QTest::newRow("hwb: the green of the example") << "hwb(120 30% 50%)" << Rgb{77, 128, 77};
+    QTest::newRow("hwb: blackness alone") << "hwb(0 0% 90%)" << Rgb{26, 0, 0};
+    QTest::newRow("hwb: whiteness and blackness") << "hwb(30 30% 10%)" << Rgb{230, 153, 77};
+    QTest::newRow("hwb: gray of whiteness over 100%") << "hwb(0 60% 60%)" << Rgb{128, 128, 128};
+    QTest::newRow("hwb: just below a half") << "hwb(120 30% 50.001%)" << Rgb{77, 127, 77};
+    QTest::newRow("color(srgb): numbers") << "color(srgb 0.1 0.3 0.7)" << Rgb{26, 77, 179};
+    QTest::newRow("color(srgb): percentages") << "color(srgb 90% 50% 10%)" << Rgb{230, 128, 26};
+}
+
+void NotationParseTest::exactHalves() {
     QFETCH(QString, text);
     QFETCH(Rgb, expected);
     const color::ColorReading read = color::ReadColorText(text);
