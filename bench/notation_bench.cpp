@@ -30,21 +30,26 @@ QString DigitsText(Wrapping wrapping, qsizetype digits) {
     return run;
 }
 
-// Refusing 1 KB to 1 MB of digits: bare, as a channel of an rgb() one value short, or as a color
-// number far out of range.
-void BM_RefuseDigits(benchmark::State& state, Wrapping wrapping) {
-    const QString text = DigitsText(wrapping, qsizetype(state.range(0)));
-    if (color::ParseColor(text)) {
+// Refusing a long text, timed per KiB of it.
+void TimeRefusal(benchmark::State& state, const QString& text,
+                 color::ColorReading (*read)(QStringView)) {
+    if (read(text).color) {
         state.SkipWithError("the text was accepted");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(color::ParseColor(text));
+        benchmark::DoNotOptimize(read(text));
     }
     state.SetComplexityN(state.range(0));
     state.counters["time_per_KiB"] =
         benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1024,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Refusing 1 KB to 1 MB of digits: bare, as a channel of an rgb() one value short, or as a color
+// number far out of range.
+void BM_RefuseDigits(benchmark::State& state, Wrapping wrapping) {
+    TimeRefusal(state, DigitsText(wrapping, qsizetype(state.range(0))), color::ReadColorText);
 }
 BENCHMARK_CAPTURE(BM_RefuseDigits, bare, Wrapping::Bare)
     ->RangeMultiplier(4)
@@ -139,18 +144,7 @@ QString AroundText(Around around, qsizetype length) {
 
 // Refusing 1 KB to 1 MB of text around colors: a run of digits, many declarations, keys in keys.
 void BM_RefuseCopied(benchmark::State& state, Around around) {
-    const QString text = AroundText(around, qsizetype(state.range(0)));
-    if (color::ReadCopiedColor(text).color) {
-        state.SkipWithError("the text was accepted");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(color::ReadCopiedColor(text));
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["time_per_KiB"] =
-        benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1024,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimeRefusal(state, AroundText(around, qsizetype(state.range(0))), color::ReadCopiedColor);
 }
 BENCHMARK_CAPTURE(BM_RefuseCopied, digits, Around::Digits)
     ->RangeMultiplier(4)

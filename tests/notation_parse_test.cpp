@@ -213,11 +213,7 @@ void NotationParseTest::exactHalves_data() {
 }
 
 void NotationParseTest::exactHalves() {
-    QFETCH(QString, text);
-    QFETCH(Rgb, expected);
-    const color::ColorReading read = color::ReadColorText(text);
-    QVERIFY2(read.color.has_value(), qPrintable(read.refusal));
-    QCOMPARE(*read.color, expected);
+    cssColors();
 }
 
 // What the notice says about a color that was changed to be shown; nothing for one read as
