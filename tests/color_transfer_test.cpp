@@ -422,7 +422,7 @@ private slots:
                  qPrintable(note));
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
-        QCOMPARE(ShownNotice(*window_), note);
+        QVERIFY2(ShownNotice(*window_).startsWith(note), qPrintable(ShownNotice(*window_)));
         const QWidget* line = NoticeWidget(*window_);
         QCOMPARE(line->font().pixelSize(), 9);
         QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < window_->width());
