@@ -479,6 +479,100 @@ def transformed_case(keys):
               target.expected(dx=1, dy=2), driver.line(10))
 
 
+def wayland_loupe(target, picture, path):
+    """Saves the loupe standing below right of the pointer as a PPM; gives its device size.
+    It ends where the pattern shows again."""
+    gap = math.ceil(16 * target.scale) + 1
+    left, top = target.x + gap, target.y + gap
+    def extent(along):
+        n = 0
+        while True:
+            x, y = (left + n, top + 5) if along == 0 else (left + 5, top + n)
+            shown = shot_pixel(picture, x, y)
+            if shown is None or shown == pattern(target.index, x, y):
+                return n
+            n += 1
+    width, height = extent(0), extent(1)
+    rows = b"".join(bytes(v for x in range(left, left + width)
+                          for v in shot_pixel(picture, x, y))
+                    for y in range(top, top + height))
+    with open(path, "wb") as out:
+        out.write(b"P6\n%d %d\n255\n" % (width, height) + rows)
+    return width, height
+
+
+def x11_loupe(scale, pointer, size, path):
+    """The X11 picker's loupe over the same pattern (fill-areas in a private Xvfb), the pointer
+    on the same pixel of it, grabbed where it stands, `size` device pixels."""
+    env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "DISPLAY")}
+    runtime = tempfile.TemporaryDirectory()
+    env["XDG_RUNTIME_DIR"] = runtime.name
+    number_in, number_out = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(number_out), "-screen", "0",
+                               "2800x1800x24", "-nolisten", "tcp", "-noreset", "-dpi", "96"],
+                              pass_fds=(number_out,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(number_out)
+    processes = [server]
+    numbers = os.fdopen(number_in, "rb")
+    try:
+        display = Lines(numbers, "Xvfb ended").line(10)
+        env.update(DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
+        origin = (1000, 600)  # the area's pixel (x, y) is the pattern's (x, y)
+        fill = subprocess.Popen([fill_path, "{},{},800,500,pattern".format(*origin)], env=env,
+                                stdout=subprocess.PIPE, text=True)
+        processes.append(fill)
+        fill.stdout.readline()
+        driver = subprocess.Popen([driver_path], env=env, stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, text=True, bufsize=1)
+        processes.append(driver)
+        lines = Lines(driver.stdout, "the driver ended")
+        at = (origin[0] + pointer[0], origin[1] + pointer[1])
+        xdotool = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=env, check=True)  # noqa: E731
+        if not lines.line(20).startswith("ready"):
+            raise RuntimeError("the X11 pick driver did not start")
+        xdotool("mousemove", "--sync", *at)
+        driver.stdin.write("pick\n")
+        if lines.line(10) != "picking":
+            raise RuntimeError("the X11 pick did not start")
+        xdotool("mousemove", "--sync", at[0] + 1, at[1])
+        xdotool("mousemove", "--sync", *at)
+        gap = math.ceil(16 * scale) + 1
+        place = (at[0] + gap, at[1] + gap)
+        under = pattern(0, place[0] - origin[0] + 5, place[1] - origin[1] + 5)
+        def grabbed():
+            """Whether the shot's pixel (5, 5) is the loupe's rather than the pattern's."""
+            out = subprocess.run([grab_path, path, *map(str, (*place, *size)), "5,5"], env=env,
+                                 capture_output=True, text=True).stdout.split()
+            return len(out) == 4 and tuple(map(int, out[1:])) != under
+        return wait_for(grabbed, 10)
+    finally:
+        numbers.close()
+        for process in reversed(processes):
+            process.kill()
+            process.wait(timeout=10)
+        runtime.cleanup()
+
+
+def loupe_case(keys):
+    """The loupe on Wayland shows the pixels that the X11 loupe shows for the same screen
+    content, pixel for pixel."""
+    for scale, _, driver in in_modes((s, "normal") for s in (1, 2)):
+        target = Target(0, 301, 171)
+        driver.pick(keys, target)
+        wayland = os.path.join(DESKTOP, f"loupe-wayland@{scale}.ppm")
+        x11 = os.path.join(DESKTOP, f"loupe-x11@{scale}.png")
+        size = wayland_loupe(target, shot(target.name), wayland)
+        keys.key("Escape")
+        driver.line(10)
+        check(f"scale {scale}: the X11 loupe shows", True,
+              x11_loupe(scale, (target.x, target.y), size, x11))
+        sizes_a, sizes_b, differing, largest = subprocess.run(
+            [diff_path, x11, wayland], capture_output=True, text=True, check=True).stdout.split()
+        check(f"scale {scale}: the loupe's size on Wayland and X11", sizes_a, sizes_b)
+        check(f"scale {scale}: the loupe's pixels on Wayland as on X11", "0", differing)
+
+
 def two_outputs_case(keys):
     """A second output right of the first, at another scale; the pick reads each one's device
     pixels."""
@@ -579,6 +673,7 @@ def main():
     # Before the known color shows: the targets at scale 2 lie where it is painted.
     timed(own_picker_case, keys)
     timed(transformed_case, keys)
+    timed(loupe_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
                             stdout=subprocess.PIPE, text=True)
     try:
