@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader hears of the preview menu and the notices in the real program, through
 AT-SPI: walking the menu with Down from Shift+F10 it hears the contrast line first; choosing
-it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert
-role whose name is the message, and an event for it reaches the client when it appears. The
+it, a copy, a pick and every refusal of a paste each show one notice, an object with the
+notification role whose name is the message, and an event for it reaches the client when it
+appears. The
 readout on the preview is a label named by its line.
 
 Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
@@ -50,9 +51,9 @@ def focused_item():
     return event and event[2]
 
 
-def alert():
-    """The name of the next alert that shows."""
-    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_ALERT)
+def notification():
+    """The name of the next notification that shows."""
+    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION)
     return event and event[2]
 
 
@@ -82,9 +83,9 @@ def clipboard_owned():
                           timeout=5).returncode == 0
 
 
-def alerts_in(win):
+def notifications_in(win):
     return [a.name for a in pyatspi.findAllDescendants(
-        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT)]
+        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION)]
 
 
 def main():
@@ -93,7 +94,7 @@ def main():
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
-        check("no notice before the first", [], alerts_in(win))
+        check("no notice before the first", [], notifications_in(win))
         pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
                                                "object:state-changed:showing")
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
@@ -112,11 +113,11 @@ def main():
         key("Return")
         verdict = ("Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). "
                    "Large text: passes AA (3:1) and AAA (4.5:1).")
-        check("choosing it announces the verdict", verdict, alert())
-        check("the verdict is the window's one alert", [verdict], alerts_in(win))
+        check("choosing it announces the verdict", verdict, notification())
+        check("the verdict is the window's one notification", [verdict], notifications_in(win))
 
         key("ctrl+shift+c")
-        check("a copy announces itself", "Copied #000000", alert())
+        check("a copy announces itself", "Copied #000000", notification())
 
         # Each refusal of a paste, with the clipboard as another program left it.
         refusals = [
@@ -140,8 +141,8 @@ def main():
             else:
                 offer(data, target)
             key("ctrl+shift+v")
-            check(f"{what}: announced", reason, alert())
-            check(f"{what}: the one alert", [reason], alerts_in(win))
+            check(f"{what}: announced", reason, notification())
+            check(f"{what}: the one notification", [reason], notifications_in(win))
 
         # A pick that lands, on the program's own red field (its middle in the window's
         # logical pixels).
@@ -152,7 +153,7 @@ def main():
         if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
             subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
                             str(int(place["Y"]) + 60), "click", "1"], check=True)
-            check("a pick announces its color", "Picked #FF0000", alert())
+            check("a pick announces its color", "Picked #FF0000", notification())
 
         # The readout on the preview, turned on from the menu (the fourth item from its
         # bottom), is read as a label named by the line it shows.
