@@ -39,7 +39,9 @@ SETTINGS = {
 def _run(prefs, log):
     sys.path.insert(0, HERE)
     from orca import debug
-    debug.debugLevel = debug.LEVEL_INFO
+    # RGB_ORCA_DEBUG=all logs everything Orca does, for finding out why it said what it said.
+    debug.debugLevel = debug.LEVEL_ALL if os.environ.get("RGB_ORCA_DEBUG") == "all" \
+        else debug.LEVEL_INFO
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log, "w", buffering=1)  # each line reaches the file as written
     from orca import orca

@@ -117,10 +117,12 @@ def main():
         wm.terminate()
         wm.wait()
         listen.table()
-    if failures:
+    if failures or os.environ.get("RGB_ORCA_DEBUG"):
         print(f"Orca's log and settings: {home}")
+    else:
+        shutil.rmtree(home, ignore_errors=True)
+    if failures:
         return 1
-    shutil.rmtree(home, ignore_errors=True)
     return 0
 
 
