@@ -32,6 +32,9 @@ void ColorTransfer::copy(ColorFormat format) const {
 }
 
 void ColorTransfer::paste() {
+    if (closed_) {
+        return; // asked for by input queued behind the window's closing
+    }
     stopWatching();
     meanwhile_ = Meanwhile::Nothing;
     pasting_ = true;
@@ -99,9 +102,12 @@ bool ColorTransfer::describe(QObject* context,
 
 bool ColorTransfer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_.frmRGB && event->type() == QEvent::Close) {
+        closed_ = true;
         reader_->cancel();
         pasting_ = false;
         stopWatching();
+    } else if (watched == form_.frmRGB && event->type() == QEvent::Show) {
+        closed_ = false;
     }
     return false;
 }

@@ -53,6 +53,7 @@ private:
     PreviewNotice& notice_;
     desktop::ClipboardReader* reader_; // a child
     bool pasting_ = false;             // a paste waits for the pending read
+    bool closed_ = false;              // the window has closed: no read starts
     Meanwhile meanwhile_ = Meanwhile::Nothing;
     QList<QMetaObject::Connection> watches_;
 };
