@@ -19,9 +19,10 @@ if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
     print("skipped: Orca or openbox is not installed (tools/setup installs them)")
     sys.exit(77)
 
-from atspi_client import TITLE, check, failures, open_window, stop  # noqa: E402
+from atspi_client import TITLE, check, failures, find, open_window, stop  # noqa: E402
 from checks import DEADLINE, wait_for  # noqa: E402
 from orca_session import Orca  # noqa: E402
+import pyatspi  # noqa: E402  (after atspi_client, which sets up the buses)
 
 offers = []
 
@@ -50,21 +51,26 @@ class Listener:
         self.orca = orca
         self.rows = []
 
-    def step(self, name, keys, *expected, since=None, timeout=DEADLINE):
+    def step(self, name, keys, *expected, unheard=(), since=None, timeout=DEADLINE):
         """Presses keys, then waits for Orca to speak each of expected (from utterance since
-        on, by default from now)."""
+        on, by default from now); none of its utterances until then may hold a text of
+        unheard."""
         if since is None:
             since = len(self.orca.spoken())
         keys()
         end = time.monotonic() + timeout
         while True:
             said = self.orca.spoken()[since:]
-            heard = all(any(e in s for s in said) for e in expected)
+            heard = all(any(e in s for s in said) for e in expected) and \
+                not any(u in s for u in unheard for s in said)
             if heard or time.monotonic() >= end or not self.orca.running():
                 break
             time.sleep(0.05)
         self.rows.append((name, said, heard))
-        check(f"{name}: Orca says {' … '.join(map(repr, expected))}", True, heard)
+        told = f"Orca says {' … '.join(map(repr, expected))}"
+        if unheard:
+            told += f", never {' or '.join(map(repr, unheard))}"
+        check(f"{name}: {told}", True, heard)
         return said
 
     def table(self):
@@ -75,8 +81,11 @@ class Listener:
 
 def run_steps(listen):
     listen.step("the program starts", lambda: None, TITLE, "Quit push button", since=0)
-    for name in ("Foreground", "Red", "Green", "Blue"):
-        listen.step(f"Tab to {name}", lambda: key("Tab"), name)
+    listen.step("Tab to Foreground", lambda: key("Tab"), "Foreground")
+    for name in ("Red", "Green", "Blue"):
+        # The role once, after the name.
+        listen.step(f"Tab to the {name} slider", lambda: key("Tab"), f"{name} slider 0",
+                    unheard=["slider slider"])
     for name in ("Red decimal value", "Green decimal value", "Blue decimal value",
                  "Red hexadecimal value", "Green hexadecimal value", "Blue hexadecimal value"):
         listen.step(f"Tab into {name}", lambda: key("Tab"), name)
@@ -89,6 +98,20 @@ def run_steps(listen):
     listen.step("the menu's contrast line chosen", lambda: key("shift+F10", "Down", "Return"),
                 "Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). Large text: "
                 "passes AA (3:1) and AAA (4.5:1).")
+
+
+def pick_steps(listen, win):
+    """A pick with the pointer over the program's own red field, ended by Enter, and one ended
+    by Esc."""
+    field = find(win, "Red decimal value").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(field.x + 4),  # clear of the digit
+                    str(field.y + field.height // 2)], check=True)
+    instructions = "Pick from screen: arrows move, Enter picks, Esc cancels"
+    listen.step("a pick started (Ctrl+Shift+P)", lambda: key("ctrl+shift+p"), instructions)
+    listen.step("the pointer moved (Right), then rests", lambda: key("Right"), "#FF0000")
+    listen.step("the pick ended by Enter", lambda: key("Return"), "Picked #FF0000")
+    listen.step("another pick started", lambda: key("ctrl+shift+p"), instructions)
+    listen.step("the pick ended by Esc", lambda: key("Escape"), "Pick cancelled")
 
 
 def main():
@@ -108,6 +131,7 @@ def main():
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
         run_steps(listen)
+        pick_steps(listen, win)
     finally:
         for xclip in offers:
             xclip.kill()
