@@ -11,55 +11,11 @@ and a D-Bus session of its own when no session is there (atspi_client).
 """
 import subprocess
 import sys
-import time
 
 from atspi_client import TITLE, check, failures, open_window, stop
+from atspi_events import focused_item, hear, key, listen, notice
 from checks import await_check, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
-from gi.repository import GLib
-
-heard = []  # (kind, role, name) of each event, in order
-
-
-def on_event(event):
-    if event.detail1 != 1:
-        return
-    try:
-        source = event.source
-        heard.append((event.type, source.getRole(), source.name))
-    except Exception:  # an object gone before its event is read
-        pass
-
-
-def hear(predicate, timeout=5.0):
-    """The first event heard from now on that predicate accepts, or None by the deadline."""
-    end = time.time() + timeout
-    while time.time() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        while heard:
-            event = heard.pop(0)
-            if predicate(event):
-                return event
-        time.sleep(0.02)
-    return None
-
-
-def focused_item():
-    event = hear(lambda e: e[0] == "object:state-changed:focused" and
-                 e[1] == pyatspi.ROLE_MENU_ITEM)
-    return event and event[2]
-
-
-def notification():
-    """The name of the next notification that shows."""
-    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION)
-    return event and event[2]
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-
 
 offers = []
 
@@ -83,7 +39,7 @@ def clipboard_owned():
                           timeout=5).returncode == 0
 
 
-def notifications_in(win):
+def notices_in(win):
     return [a.name for a in pyatspi.findAllDescendants(
         win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION)]
 
@@ -94,9 +50,8 @@ def main():
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
-        check("no notice before the first", [], notifications_in(win))
-        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                               "object:state-changed:showing")
+        check("no notice before the first", [], notices_in(win))
+        listen()
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
                        check=True)
         hear(lambda e: False, timeout=0.5)  # what the start said
@@ -113,11 +68,11 @@ def main():
         key("Return")
         verdict = ("Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). "
                    "Large text: passes AA (3:1) and AAA (4.5:1).")
-        check("choosing it announces the verdict", verdict, notification())
-        check("the verdict is the window's one notification", [verdict], notifications_in(win))
+        check("choosing it announces the verdict", verdict, notice())
+        check("the verdict is the window's one notice", [verdict], notices_in(win))
 
         key("ctrl+shift+c")
-        check("a copy announces itself", "Copied #000000", notification())
+        check("a copy announces itself", "Copied #000000", notice())
 
         # Each refusal of a paste, with the clipboard as another program left it.
         refusals = [
@@ -141,8 +96,8 @@ def main():
             else:
                 offer(data, target)
             key("ctrl+shift+v")
-            check(f"{what}: announced", reason, notification())
-            check(f"{what}: the one notification", [reason], notifications_in(win))
+            check(f"{what}: announced", reason, notice())
+            check(f"{what}: the one notice", [reason], notices_in(win))
 
         # A pick that lands, on the program's own red field (its middle in the window's
         # logical pixels).
@@ -153,7 +108,7 @@ def main():
         if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
             subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
                             str(int(place["Y"]) + 60), "click", "1"], check=True)
-            check("a pick announces its color", "Picked #FF0000", notification())
+            check("a pick announces its color", "Picked #FF0000", notice())
 
         # The readout on the preview, turned on from the menu (the fourth item from its
         # bottom), is read as a label named by the line it shows.
