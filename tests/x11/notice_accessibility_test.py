@@ -12,31 +12,17 @@ and a D-Bus session of its own when no session is there (atspi_client).
 import subprocess
 import sys
 
-from atspi_client import TITLE, check, failures, open_window, stop
+from atspi_client import TITLE, check, failures, open_window, stop, text_of
 from atspi_events import focused_item, hear, key, listen, notice
 from checks import await_check, shown_windows, wait_for
+from clipboard_offer import clipboard_owned, offer, withdraw
 import pyatspi  # after atspi_client, which sets up the buses
 
-offers = []
-
-
-def offer(data, target=None):
-    """Another program (xclip) owns the clipboard and offers data, as text or as target."""
-    command = ["xclip", "-i", "-selection", "clipboard", "-quiet"]
-    if target:
-        command += ["-t", target]
-    xclip = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    xclip.stdin.write(data)
-    xclip.stdin.close()
-    offers.append(xclip)
-    wait_for("the clipboard offered", True, clipboard_owned)
-
-
-def clipboard_owned():
-    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          timeout=5).returncode == 0
+def hear_notice(accept):
+    """The name of the next notice that shows whose name accept takes."""
+    event = hear(lambda e: e[0] == "object:state-changed:showing" and
+                 e[1] == pyatspi.ROLE_NOTIFICATION and accept(e[2]))
+    return event and event[2]
 
 
 def notices_in(win):
@@ -88,10 +74,7 @@ def main():
             if data is None:
                 # A clipboard nobody owns: an offer gone with the program that made it.
                 offer(b"gone")
-                for xclip in offers:
-                    xclip.kill()
-                    xclip.wait()
-                offers.clear()
+                withdraw()
                 wait_for("the clipboard left without an owner", False, clipboard_owned)
             else:
                 offer(data, target)
@@ -105,10 +88,20 @@ def main():
             ["xdotool", "search", "--name", f"^{TITLE}$", "getwindowgeometry", "--shell"],
             check=True, capture_output=True, text=True).stdout.split())
         key("ctrl+shift+p")
+        check("a pick tells its keys", "Pick from screen: arrows move, Enter picks, Esc cancels",
+              notice())
         if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
             subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
-                            str(int(place["Y"]) + 60), "click", "1"], check=True)
-            check("a pick announces its color", "Picked #FF0000", notice())
+                            str(int(place["Y"]) + 60)], check=True)
+            # The loupe, a window of its own, is a label whose text is the color under it.
+            await_check("the loupe reads the color under the pointer", ["#FF0000"],
+                        lambda: [text_of(a) for a in pyatspi.findAllDescendants(
+                            win.getApplication(), lambda a: a is not None and
+                            a.name == "Color under the pointer" and
+                            a.getRole() == pyatspi.ROLE_LABEL)])
+            subprocess.run(["xdotool", "click", "1"], check=True)
+            check("a pick announces its color", "Picked #FF0000",
+                  hear_notice(lambda name: name.startswith("Picked")))
 
         # The readout on the preview, turned on from the menu (the fourth item from its
         # bottom), is read as a label named by the line it shows.
@@ -122,8 +115,7 @@ def main():
                         a.name.startswith("Contrast ") and
                         a.getState().contains(pyatspi.STATE_SHOWING))])
     finally:
-        for xclip in offers:
-            xclip.kill()
+        withdraw()
         stop(program)
     return 1 if failures else 0
 

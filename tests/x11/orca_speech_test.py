@@ -21,27 +21,12 @@ if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
 
 from atspi_client import TITLE, check, failures, find, open_window, stop  # noqa: E402
 from checks import DEADLINE, wait_for  # noqa: E402
+from clipboard_offer import offer, withdraw  # noqa: E402
 from orca_session import Orca  # noqa: E402
 import pyatspi  # noqa: E402  (after atspi_client, which sets up the buses)
 
-offers = []
-
-
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "100", *names], check=True)
-
-
-def offer(text):
-    """Another program (xclip) owns the clipboard and offers text."""
-    xclip = subprocess.Popen(["xclip", "-i", "-selection", "clipboard", "-quiet"],
-                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    xclip.stdin.write(text.encode())
-    xclip.stdin.close()
-    offers.append(xclip)
-    wait_for("the clipboard offered", 0, lambda: subprocess.run(
-        ["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL, timeout=5).returncode)
 
 
 class Listener:
@@ -92,7 +77,7 @@ def run_steps(listen):
     listen.step("Tab into the whole-color field", lambda: key("Tab"), "Decimal color value")
     listen.step("Tab back to Quit", lambda: key("Tab"), "Quit")
     listen.step("copy (Ctrl+Shift+C)", lambda: key("ctrl+shift+c"), "Copied #000000")
-    offer("rgb(1, 2)")
+    offer(b"rgb(1, 2)")
     listen.step("a refused paste (Ctrl+Shift+V)", lambda: key("ctrl+shift+v"),
                 "rgb() needs three values; this has 2")
     listen.step("the menu's contrast line chosen", lambda: key("shift+F10", "Down", "Return"),
@@ -133,8 +118,7 @@ def main():
         run_steps(listen)
         pick_steps(listen, win)
     finally:
-        for xclip in offers:
-            xclip.kill()
+        withdraw()
         if program is not None:
             stop(program)
         orca.stop()
