@@ -235,7 +235,9 @@ std::optional<Found> Search::declaration(QStringView text, int depth) {
     for (QChar c : value) {
         oneWord = oneWord && !IsPastedBlank(c.unicode());
     }
-    found.attempt = found.attempt || oneWord;
+    if (oneWord && !found.attempt && !found.reading.color) {
+        found = {ReadColorText(value), true, true};
+    }
     return found;
 }
 
@@ -323,7 +325,7 @@ ColorReading ReadCopiedColor(QStringView text) {
             QStringLiteral("Read %1 from %2").arg(FormatHashHex(*reading.color), ShownText(shown));
         reading.note =
             reading.note.isEmpty() ? source : source + QStringLiteral(" — ") + reading.note;
-    } else if (!found.attempt) {
+    } else if (!found.attempt || reading.refusal.isEmpty()) {
         reading.refusal = QStringLiteral("%1 holds no color").arg(ShownText(shown));
     }
     return reading;

@@ -178,6 +178,9 @@ void CopiedColorTest::refused_data() {
         << "color: grean;" << QStringLiteral("grean is not a color name");
     QTest::newRow("declaration without a color")
         << "margin: 0 auto;" << QStringLiteral("margin: 0 auto; holds no color");
+    QTest::newRow("a value of one word that is no name")
+        << QStringLiteral("c = Color,_%1(b);").arg(QChar(u'\0'))
+        << QStringLiteral("Color is not a color name");
     QTest::newRow("empty declaration") << "color: ;" << QStringLiteral("color: ; holds no color");
     QTest::newRow("QColor with a channel above 255")
         << "QColor(300, 43, 60)"
