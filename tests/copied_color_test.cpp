@@ -67,6 +67,15 @@ void CopiedColorTest::read_data() {
     sample("HTML: style with another declaration", "style=\"font-weight: bold; color: #1a2b3c\"");
     sample("SVG: fill attribute", "fill=\"#1a2b3c\"");
     sample("Android XML: attribute with a namespace", "android:textColor=\"#1a2b3c\"");
+    QTest::newRow("Android XML: #AARRGGBB in an attribute, the opacity first")
+        << "android:background=\"#801A2B3C\"" << kSample << 128 / 255.0
+        << From("android:background=\"#801A2B3C\"") + Opacity("50.2");
+    sample("Android XML: a color resource", "<color name=\"brand\">#FF1A2B3C</color>");
+    QTest::newRow("Android XML: #ARGB in a style item")
+        << "<item name=\"colorPrimary\">#8123</item>" << Rgb{0x11, 0x22, 0x33} << 136 / 255.0
+        << "Read #112233 from <item name=\"colorPrimary\">#8123</item>" + Opacity("53.3");
+    sample("SVG: an element", "<rect x=\"0\" fill=\"#1a2b3c\" />");
+    sample("SVG: a gradient stop", "<stop offset=\"0.5\" stop-color=\"rgb(26 43 60)\"/>");
     // Tailwind's arbitrary values.
     sample("Tailwind: background", "bg-[#1a2b3c]");
     sample("Tailwind: underscores for blanks", "text-[rgb(26_43_60)]");
@@ -171,6 +180,7 @@ void CopiedColorTest::refused_data() {
                                 << QStringLiteral("linear-gradient() is not a color function");
     QTest::newRow("JSON with two colors") << "{\"fg\": \"#fff\", \"bg\": \"#000\"}" << two;
     QTest::newRow("two quoted strings") << "'#fff', '#000'" << two;
+    QTest::newRow("SVG with two colors") << "<rect fill=\"#fff\" stroke=\"#000\"/>" << two;
     QTest::newRow("Tailwind with two colors") << "class=\"bg-[#fff] text-[#000]\"" << two;
     QTest::newRow("declaration of a bad hex")
         << "color: #12345;" << QStringLiteral("#12345 has 5 hex digits; a color has 3, 4, 6 or 8");
