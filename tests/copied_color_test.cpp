@@ -143,7 +143,18 @@ void CopiedColorTest::read_data() {
         << "Read #B3E680 from NSColor(srgbRed: 0.7, green: 0.9, blue: …";
     // Java.
     sample("Java: new Color", "new Color(26, 43, 60)");
+    QTest::newRow("Java: floats written whole")
+        << "new Color(1f, 0f, 0.5f)" << Rgb{255, 0, 128} << 1.0
+        << "Read #FF0080 from new Color(1f, 0f, 0.5f)";
     sample("Java: a field", "private static final Color BRAND = new Color(26, 43, 60);");
+    // C#: .NET and Unity.
+    sample(".NET: Color.FromArgb", "Color.FromArgb(255, 26, 43, 60)");
+    sample(".NET: Color.FromArgb of three", "var brand = Color.FromArgb(26, 43, 60);");
+    sample(".NET: Color.FromArgb of a number", "Color.FromArgb(0xFF1A2B3C)");
+    sample("Unity: Color32", "new Color32(26, 43, 60, 255)");
+    QTest::newRow("Unity: Color of floats")
+        << "new Color(0.1f, 0.3f, 0.5f, 1f)" << Rgb{26, 77, 128} << 1.0
+        << "Read #1A4D80 from new Color(0.1f, 0.3f, 0.5f, 1f)";
     // Design tools: hex fields, hex with the opacity, RGB fields.
     sample("GIMP, Inkscape: RRGGBBAA", "1a2b3cff;");
     sample("Figma: hex with opacity", "#1A2B3C 100%");
