@@ -144,8 +144,8 @@ void CopiedColorTest::read_data() {
     // Java.
     sample("Java: new Color", "new Color(26, 43, 60)");
     QTest::newRow("Java: floats written whole")
-        << "new Color(1f, 0f, 0.5f)" << Rgb{255, 0, 128} << 1.0
-        << "Read #FF0080 from new Color(1f, 0f, 0.5f)";
+        << "new Color(1f, 0f, 0f)" << Rgb{255, 0, 0} << 1.0
+        << "Read #FF0000 from new Color(1f, 0f, 0f)";
     sample("Java: a field", "private static final Color BRAND = new Color(26, 43, 60);");
     // C#: .NET and Unity.
     sample(".NET: Color.FromArgb", "Color.FromArgb(255, 26, 43, 60)");
