@@ -265,7 +265,12 @@ std::optional<Found> Search::element(QStringView text, int depth) {
         const bool android = name == u"color" || name == u"item";
         findings.add(android ? findAlphaFirst(content, depth, false) : find(content, depth, false));
     }
-    return findings.result();
+    // Markup with no try at a color in it is refused as the text it is.
+    Found found = findings.result();
+    if (!found.reading.color && !found.attempt) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 // "color: #1a2b3c !important", "--brand: ...", "$brand: ...", "\"primary\": ...",
