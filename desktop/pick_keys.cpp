@@ -1,5 +1,7 @@
 #include "desktop/pick_keys.h"
 
+#include <QCoreApplication>
+
 namespace desktop {
 
 namespace {
@@ -82,6 +84,11 @@ int AverageSizeFor(PickKey key) {
     default:
         return AverageSize();
     }
+}
+
+QString PickInstructions() {
+    return QCoreApplication::translate("ScreenPicker",
+                                       "Pick from screen: arrows move, Enter picks, Esc cancels");
 }
 
 QRect AverageSquare(QPoint at) {

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 
 namespace desktop {
@@ -21,6 +22,9 @@ int& AverageSize();
 
 // The size an Average key chooses; the size as it was for any other key.
 int AverageSizeFor(PickKey key);
+
+// How to pick, as a picker that holds the keyboard tells a screen reader when it starts.
+QString PickInstructions();
 
 // The square of AverageSize() around a device pixel: what a pick there takes the mean of.
 QRect AverageSquare(QPoint at);

@@ -193,6 +193,8 @@ void WlrPicker::onCaptured() {
             finish([this] { emit cancelled(); });
         }));
     }
+    // The overlays have the keyboard, hidden from a screen reader as an X11 grab hides it.
+    emit instructed(PickInstructions());
 }
 
 void WlrPicker::enter(wl_surface* surface, std::uint32_t serial, int x, int y) {
@@ -359,6 +361,9 @@ void WlrPicker::follow(QPoint device) {
     }
     if (connection_) {
         wl_display_flush(connection_->display);
+    }
+    if (const auto shown = AverageColor(sample, CentreSquare(AverageSize()))) {
+        emit hovered(*shown);
     }
 }
 

@@ -92,7 +92,7 @@ void X11Picker::start() {
                 }
             });
     loupe_ = std::make_unique<Loupe>();
-    emit instructed(tr("Pick from screen: arrows move, Enter picks, Esc cancels"));
+    emit instructed(PickInstructions());
     follow(screen_->pointer().value_or(screen_->bounds().center()));
 }
 

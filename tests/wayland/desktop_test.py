@@ -9,8 +9,9 @@ project's own virtual pointer and keyboard (wl-input):
   itself natively and through XWayland): a pattern of distinct device pixels (wl-pattern) is
   picked exactly at scale 1, 1.5 and 2, on turned and mirrored outputs and on two outputs of
   different scales, by pointer and arrow keys, as one pixel or the mean of 3 x 3 or 5 x 5; Esc
-  and a right click cancel; the overlay is gone after every ending; the portal's slurp never
-  shows;
+  and a right click cancel (the notice says only "Pick cancelled", as on X11); the overlay is
+  gone after every ending; the portal's slurp never shows; its loupe is pixel for pixel the
+  X11 picker's loupe over the same pattern;
 - where the program sees no wlroots protocols (wl-hide hides them from its display, as GNOME or
   KDE would not offer them), Ctrl+Shift+P picks through the portal a color another process
   paints (#3366CC, an XWayland window), natively and through XWayland; Ctrl+Shift+C then puts
@@ -127,6 +128,17 @@ def notice(seconds):
     user, waiting up to seconds for one; empty when none shows."""
     return run(sys.executable, notice_path, TITLE, str(seconds),
                timeout=seconds + 30).stdout.strip()
+
+
+def notice_becomes(expected, seconds):
+    """The notice's text once it is expected, or the last one read in the seconds: a pick that
+    holds the keyboard tells how to pick and the color under the pointer before its end."""
+    seen = []
+    def read():
+        seen.append(notice(1))
+        return seen[-1] == expected
+    wait_for(read, seconds)
+    return seen[-1] if seen else ""
 
 
 def screen_color(x, y):
@@ -640,14 +652,18 @@ def own_picker_program_case(keys, label, **environment):
         check(f"{label} own picker: slurp stays away", False, in_desktop("slurp"))
         keys.key("Escape")
         check(f"{label} own picker: Esc takes the overlay away", True, overlay_gone(target))
-        check(f"{label} own picker: Esc tells nothing", "", notice(3))
+        # As on X11, where the overlay's hold on the keyboard hides the keys from a screen
+        # reader: a cancel, not a failure.
+        check(f"{label} own picker: Esc tells only that the pick was cancelled",
+              "Pick cancelled", notice_becomes("Pick cancelled", 5))
         check(f"{label} own picker: the color stays after Esc", "#102030",
               copied(keys, "#102030", 5))
         keys.key("ctrl+shift+p")
         check(f"{label} own picker: the loupe shows again", True, wait_for(moved, 20))
         keys.send("click")
         expected = "#{:02X}{:02X}{:02X}".format(*pattern(0, target.x, target.y))
-        check(f"{label} own picker: the notice", f"Picked {expected}", notice(10))
+        check(f"{label} own picker: the notice", f"Picked {expected}",
+              notice_becomes(f"Picked {expected}", 10))
         check(f"{label} own picker: the pick is applied", expected, copied(keys, expected, 10))
     finally:
         program.stop()
