@@ -17,22 +17,10 @@ struct MixSpace {
     ColorSpace space;
 };
 
+// Beside the spaces of color().
 constexpr MixSpace kMixSpaces[] = {
-    {u"srgb", ColorSpace::Srgb},
-    {u"srgb-linear", ColorSpace::SrgbLinear},
-    {u"display-p3", ColorSpace::DisplayP3},
-    {u"a98-rgb", ColorSpace::A98Rgb},
-    {u"prophoto-rgb", ColorSpace::ProphotoRgb},
-    {u"rec2020", ColorSpace::Rec2020},
-    {u"lab", ColorSpace::Lab},
-    {u"oklab", ColorSpace::Oklab},
-    {u"xyz", ColorSpace::XyzD65},
-    {u"xyz-d50", ColorSpace::XyzD50},
-    {u"xyz-d65", ColorSpace::XyzD65},
-    {u"hsl", ColorSpace::Hsl},
-    {u"hwb", ColorSpace::Hwb},
-    {u"lch", ColorSpace::Lch},
-    {u"oklch", ColorSpace::Oklch},
+    {u"lab", ColorSpace::Lab}, {u"oklab", ColorSpace::Oklab}, {u"hsl", ColorSpace::Hsl},
+    {u"hwb", ColorSpace::Hwb}, {u"lch", ColorSpace::Lch},     {u"oklch", ColorSpace::Oklch},
 };
 
 enum class HueMethod { Shorter, Longer, Increasing, Decreasing };
@@ -160,17 +148,18 @@ QString ReadMethod(CssScanner& scanner, Method& method) {
         return Reason(QStringLiteral("starts with in and a color space %1").arg(usage));
     }
     t = scanner.Next();
-    const MixSpace* found = nullptr;
+    std::optional<ColorSpace> found =
+        t.kind == TokenKind::Word ? ColorFunctionSpace(t.unit) : std::nullopt;
     for (const MixSpace& s : kMixSpaces) {
-        found = t.kind == TokenKind::Word && IsCssWord(t.unit, s.name) ? &s : found;
+        found = t.kind == TokenKind::Word && IsCssWord(t.unit, s.name) ? s.space : found;
     }
-    if (found == nullptr) {
+    if (!found) {
         return Reason(QStringLiteral("cannot mix in %1; it mixes in srgb, srgb-linear, "
                                      "display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, "
                                      "xyz, xyz-d50, xyz-d65, hsl, hwb, lch or oklch")
                           .arg(ShownText(t.text)));
     }
-    method.space = found->space;
+    method.space = *found;
     t = scanner.Next();
     constexpr QStringView kMethods[] = {u"shorter", u"longer", u"increasing", u"decreasing"};
     for (std::size_t i = 0; i < 4; ++i) {

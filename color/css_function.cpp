@@ -232,10 +232,8 @@ std::optional<ColorSpace> ReadSpaceName(const CssToken& first, QString& refusal)
         refusal = QStringLiteral("color() needs a color space first: %1").arg(kSpaceList);
         return std::nullopt;
     }
-    for (const SpaceName& s : kColorSpaces) {
-        if (IsCssWord(first.unit, s.name)) {
-            return s.space;
-        }
+    if (const std::optional<ColorSpace> space = ColorFunctionSpace(first.unit)) {
+        return space;
     }
     refusal = QStringLiteral("%1 is not a color space; color() takes %2")
                   .arg(ShownText(first.unit), kSpaceList);
@@ -503,6 +501,15 @@ QString TooDeep() {
 }
 
 } // namespace
+
+std::optional<ColorSpace> ColorFunctionSpace(QStringView name) {
+    for (const SpaceName& s : kColorSpaces) {
+        if (IsCssWord(name, s.name)) {
+            return s.space;
+        }
+    }
+    return std::nullopt;
+}
 
 bool IsCssFunctionName(QStringView name) {
     return FormNamed(name) != nullptr || IsCssWord(name, u"color-mix");

@@ -29,6 +29,9 @@ struct CssFunctionReading {
     qsizetype end = 0; // just after the closing parenthesis
 };
 
+// The space color() names `name` by (any case), if it is one.
+std::optional<ColorSpace> ColorFunctionSpace(QStringView name);
+
 // Whether `name` (any case) is one of the color functions.
 bool IsCssFunctionName(QStringView name);
 
