@@ -529,7 +529,9 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
     }
     const CssFunctionReading origin = ReadCssColor(text, scanner, scanner.Next(), depth + 1);
     if (!origin.color) {
-        return Refused(QStringLiteral("%1 from: %2").arg(Called(name), origin.refusal));
+        // Named by the outermost function only, so that nesting cannot lengthen the reason.
+        return Refused(depth > 0 ? origin.refusal
+                                 : QStringLiteral("%1 from: %2").arg(Called(name), origin.refusal));
     }
     return ReadValues(text, name, scanner, scanner.Next(), &*origin.color, depth + 1);
 }
