@@ -586,7 +586,13 @@ CssToken TokenOf(MathValue value, QStringView text) {
     t.number.whole = x;
     t.number.value = std::clamp(x, -kCssNumberCap, kCssNumberCap);
     t.number.negative = std::signbit(x);
-    t.number.exponent = true; // the value is a double already, not digits to turn exactly
+    // A hue turns by the whole part modulo 3600 and the fraction; an infinite one is 0.
+    const double magnitude = std::fabs(x);
+    if (std::isfinite(magnitude)) {
+        const double whole = std::floor(magnitude);
+        t.number.wholeMod3600 = int(std::fmod(whole, 3600));
+        t.number.fraction = magnitude - whole;
+    }
     switch (value.type) {
     case MathType::Number:
         t.kind = TokenKind::Number;
