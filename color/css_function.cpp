@@ -245,72 +245,60 @@ struct Arguments {
     bool valuesTouch = false;  // two values with no comma between, where there are commas
     bool emptyBetween = false; // a comma with no value before or after it
     bool none = false;
+    bool hasAlpha = false; // after a slash, or a fourth value with commas
 };
 
-CssFunctionReading Refused(QString refusal) {
-    return {std::nullopt, std::move(refusal), 0};
+QString Called(QStringView name) {
+    return name.toString().toLower() + QStringLiteral("()");
 }
 
-} // namespace
-
-bool IsCssFunctionName(QStringView name) {
-    return FormNamed(name) != nullptr;
-}
-
-CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype open) {
-    const Form& form = *FormNamed(name);
-    // Messages only: built when a reason is given.
-    const auto called = [name] {
-        return name.toString().toLower() + QStringLiteral("()");
-    };
-    CssScanner scanner(text, open + 1);
-    ColorSpace space = ColorSpace::Srgb;
-    if (form.family == Family::Color) {
-        const CssToken first = scanner.Next();
-        if (first.kind != TokenKind::Word) {
-            return Refused(QStringLiteral("color() needs a color space first: %1").arg(kSpaceList));
-        }
-        const SpaceName* found = nullptr;
-        for (const SpaceName& s : kColorSpaces) {
-            if (Is(first.unit, s.name)) {
-                found = &s;
-            }
-        }
-        if (found == nullptr) {
-            return Refused(QStringLiteral("%1 is not a color space; color() takes %2")
-                               .arg(ShownText(first.unit), kSpaceList));
-        }
-        space = found->space;
+// color()'s first word: the space its three values are in.
+std::optional<ColorSpace> ReadSpaceName(CssScanner& scanner, QString& refusal) {
+    const CssToken first = scanner.Next();
+    if (first.kind != TokenKind::Word) {
+        refusal = QStringLiteral("color() needs a color space first: %1").arg(kSpaceList);
+        return std::nullopt;
     }
-    Arguments args;
+    for (const SpaceName& s : kColorSpaces) {
+        if (Is(first.unit, s.name)) {
+            return s.space;
+        }
+    }
+    refusal = QStringLiteral("%1 is not a color space; color() takes %2")
+                  .arg(ShownText(first.unit), kSpaceList);
+    return std::nullopt;
+}
+
+// Step 1: the tokens up to the closing parenthesis, counted and kept in `args`; a refusal
+// when a token can be no value or the parenthesis never closes.
+QString ReadArguments(QStringView text, QStringView name, CssScanner& scanner, Arguments& args) {
     bool lastWasValue = false;
     bool lastWasComma = true; // the opening parenthesis counts as a comma here
     for (;;) {
         const CssToken t = scanner.Next();
-        if (t.kind == TokenKind::End) {
-            return Refused(QStringLiteral("%1 has no closing parenthesis")
-                               .arg(ShownText(text.first(scanner.Position()))));
-        }
-        if (t.kind == TokenKind::Close) {
+        switch (t.kind) {
+        case TokenKind::End:
+            return QStringLiteral("%1 has no closing parenthesis")
+                .arg(ShownText(text.first(scanner.Position())));
+        case TokenKind::Close:
             args.emptyBetween = args.emptyBetween || (args.commas > 0 && lastWasComma);
-            break;
-        }
-        if (t.kind == TokenKind::Other) {
-            return Refused(QStringLiteral("%1 has %2 where a value should be")
-                               .arg(called(), ShownText(t.text)));
-        }
-        if (t.kind == TokenKind::Comma) {
+            return QString();
+        case TokenKind::Other:
+            return QStringLiteral("%1 has %2 where a value should be")
+                .arg(Called(name), ShownText(t.text));
+        case TokenKind::Comma:
             args.emptyBetween = args.emptyBetween || lastWasComma;
             ++args.commas;
             lastWasComma = true;
             lastWasValue = false;
             continue;
-        }
-        if (t.kind == TokenKind::Slash) {
+        case TokenKind::Slash:
             ++args.slashes;
             lastWasComma = false;
             lastWasValue = false;
             continue;
+        default:
+            break;
         }
         args.valuesTouch = args.valuesTouch || lastWasValue;
         args.none = args.none || IsNone(t);
@@ -326,81 +314,95 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
         lastWasValue = true;
         lastWasComma = false;
     }
-    const qsizetype end = scanner.Position();
-    const auto threeValues = [&] {
-        return QStringLiteral("%1 needs three values; this has %2").arg(called()).arg(args.count);
-    };
-    bool hasAlpha = args.slashes > 0;
-    if (args.commas > 0) {
-        if (!form.commas) {
-            return Refused(
-                QStringLiteral("%1 takes values separated by blanks, not commas").arg(called()));
-        }
-        if (args.slashes > 0) {
-            return Refused(QStringLiteral("%1 mixes commas and a slash").arg(called()));
-        }
-        if (args.emptyBetween) {
-            return Refused(QStringLiteral("%1 has an empty value between commas").arg(called()));
-        }
-        if (args.valuesTouch) {
-            return Refused(
-                QStringLiteral("%1 mixes commas and blanks between its values").arg(called()));
-        }
-        if (args.count != 3 && args.count != 4) {
-            return Refused(threeValues());
-        }
-        if (args.none) {
-            return Refused(QStringLiteral("%1 with commas cannot take none").arg(called()));
-        }
-        hasAlpha = args.count == 4;
-        if (hasAlpha) {
-            args.alpha = args.values[3];
-            args.count = 3;
-        }
-        const TokenKind k0 = args.values[0].kind;
-        if (form.family == Family::Rgb &&
-            (args.values[1].kind != k0 || args.values[2].kind != k0)) {
-            return Refused(QStringLiteral("%1 with commas takes three numbers or three "
-                                          "percentages, not a mix")
-                               .arg(called()));
-        }
-        if (form.family == Family::Hsl && (args.values[1].kind != TokenKind::Percentage ||
-                                           args.values[2].kind != TokenKind::Percentage)) {
-            return Refused(QStringLiteral("%1 with commas takes percentages for saturation and "
-                                          "lightness")
-                               .arg(called()));
-        }
-    } else {
-        if (args.count != 3) {
-            return Refused(threeValues());
-        }
-        if (args.slashes > 1 || (hasAlpha && args.alphaCount != 1)) {
-            return Refused(QStringLiteral("%1 takes one opacity after a slash").arg(called()));
-        }
+}
+
+QString ThreeValues(QStringView name, int count) {
+    return QStringLiteral("%1 needs three values; this has %2").arg(Called(name)).arg(count);
+}
+
+// The comma syntax of CSS 2: three or four values, no none, and for rgb() and hsl() the kinds
+// it takes; a fourth value becomes the opacity.
+QString CheckCommas(const Form& form, QStringView name, Arguments& args) {
+    if (!form.commas) {
+        return QStringLiteral("%1 takes values separated by blanks, not commas").arg(Called(name));
     }
-    CssFunctionColor color;
-    Triple values{};
+    if (args.slashes > 0) {
+        return QStringLiteral("%1 mixes commas and a slash").arg(Called(name));
+    }
+    if (args.emptyBetween) {
+        return QStringLiteral("%1 has an empty value between commas").arg(Called(name));
+    }
+    if (args.valuesTouch) {
+        return QStringLiteral("%1 mixes commas and blanks between its values").arg(Called(name));
+    }
+    if (args.count != 3 && args.count != 4) {
+        return ThreeValues(name, args.count);
+    }
+    if (args.none) {
+        return QStringLiteral("%1 with commas cannot take none").arg(Called(name));
+    }
+    args.hasAlpha = args.count == 4;
+    if (args.hasAlpha) {
+        args.alpha = args.values[3];
+        args.count = 3;
+    }
+    const TokenKind k0 = args.values[0].kind;
+    if (form.family == Family::Rgb && (args.values[1].kind != k0 || args.values[2].kind != k0)) {
+        return QStringLiteral("%1 with commas takes three numbers or three percentages, not a mix")
+            .arg(Called(name));
+    }
+    if (form.family == Family::Hsl && (args.values[1].kind != TokenKind::Percentage ||
+                                       args.values[2].kind != TokenKind::Percentage)) {
+        return QStringLiteral("%1 with commas takes percentages for saturation and lightness")
+            .arg(Called(name));
+    }
+    return QString();
+}
+
+// Step 2: the separators and the number of values, in the comma or the blank syntax.
+QString CheckSeparators(const Form& form, QStringView name, Arguments& args) {
+    args.hasAlpha = args.slashes > 0;
+    if (args.commas > 0) {
+        return CheckCommas(form, name, args);
+    }
+    if (args.count != 3) {
+        return ThreeValues(name, args.count);
+    }
+    if (args.slashes > 1 || (args.hasAlpha && args.alphaCount != 1)) {
+        return QStringLiteral("%1 takes one opacity after a slash").arg(Called(name));
+    }
+    return QString();
+}
+
+// Step 3: each value resolved by the kind of channel it is, then the opacity.
+QString ResolveChannels(const Form& form, QStringView name, const Arguments& args, Triple& values,
+                        CssFunctionColor& color) {
     for (int i = 0; i < 3; ++i) {
         const CssToken& t = args.values[i];
         const std::optional<double> v = ValueOf(t, form.parts[i]);
         if (!v) {
-            return Refused(form.parts[i] == Part::Hue
-                               ? QStringLiteral("%1: %2 is not a hue; write a number or an angle "
-                                                "in deg, grad, rad or turn")
-                                     .arg(called(), ShownText(t.text))
-                               : QStringLiteral("%1: %2 is not a number or a percentage")
-                                     .arg(called(), ShownText(t.text)));
+            return form.parts[i] == Part::Hue
+                       ? QStringLiteral("%1: %2 is not a hue; write a number or an angle in deg, "
+                                        "grad, rad or turn")
+                             .arg(Called(name), ShownText(t.text))
+                       : QStringLiteral("%1: %2 is not a number or a percentage")
+                             .arg(Called(name), ShownText(t.text));
         }
         values[std::size_t(i)] = Limited(*v, form.parts[i], color.limitedOnRead);
     }
-    if (hasAlpha) {
+    if (args.hasAlpha) {
         const std::optional<double> a = ValueOf(args.alpha, Part::Unit);
         if (!a) {
-            return Refused(QStringLiteral("%1: the opacity %2 is not a number or a percentage")
-                               .arg(called(), ShownText(args.alpha.text)));
+            return QStringLiteral("%1: the opacity %2 is not a number or a percentage")
+                .arg(Called(name), ShownText(args.alpha.text));
         }
         color.alpha = std::clamp(*a, 0.0, 1.0);
     }
+    return QString();
+}
+
+// Step 4: the space's conversion to sRGB, and to OKLab for the gamut mapping.
+void ApplySpace(const Form& form, ColorSpace space, const Triple& values, CssFunctionColor& color) {
     color.legacy =
         form.family == Family::Rgb || form.family == Family::Hsl || form.family == Family::Hwb;
     color.srgb = SrgbOfFamily(form.family, space, values, color.limitedOnRead);
@@ -409,7 +411,45 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
                       : form.family == Family::Oklch ? OklabOfOklch(values)
                                                      : OklabOfSrgb(color.srgb);
     }
-    return {color, QString(), end};
+}
+
+CssFunctionReading Refused(QString refusal) {
+    return {std::nullopt, std::move(refusal), 0};
+}
+
+} // namespace
+
+bool IsCssFunctionName(QStringView name) {
+    return FormNamed(name) != nullptr;
+}
+
+CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype open) {
+    const Form& form = *FormNamed(name);
+    CssScanner scanner(text, open + 1);
+    QString refusal;
+    ColorSpace space = ColorSpace::Srgb;
+    if (form.family == Family::Color) {
+        const std::optional<ColorSpace> named = ReadSpaceName(scanner, refusal);
+        if (!named) {
+            return Refused(refusal);
+        }
+        space = *named;
+    }
+    Arguments args;
+    refusal = ReadArguments(text, name, scanner, args);
+    if (refusal.isEmpty()) {
+        refusal = CheckSeparators(form, name, args);
+    }
+    CssFunctionColor color;
+    Triple values{};
+    if (refusal.isEmpty()) {
+        refusal = ResolveChannels(form, name, args, values, color);
+    }
+    if (!refusal.isEmpty()) {
+        return Refused(refusal);
+    }
+    ApplySpace(form, space, values, color);
+    return {color, QString(), scanner.Position()};
 }
 
 } // namespace color

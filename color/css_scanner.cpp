@@ -2,6 +2,7 @@
 
 #include "color/ascii_digits.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,91 @@ bool DigitAt(QStringView text, qsizetype i) {
     return i < text.size() && IsAsciiDigit(text[i]);
 }
 
+// The significant digits of a number as read so far, and the power of ten they stand at.
+struct Digits {
+    std::uint64_t kept = 0;
+    int keptCount = 0;
+    std::int64_t scale = 0; // decimal exponent of the kept digits
+};
+
+// The digits before the point; the whole part modulo 3600 goes into `n` for hues.
+qsizetype ScanWhole(QStringView text, qsizetype i, Digits& d, CssNumber& n) {
+    for (; DigitAt(text, i); ++i) {
+        const int digit = DigitValue(text[i]);
+        n.wholeMod3600 = (n.wholeMod3600 * 10 + digit) % 3600;
+        if (d.keptCount < kKeptDigits) {
+            if (d.kept > 0 || digit > 0) {
+                d.kept = d.kept * 10 + std::uint64_t(digit);
+                ++d.keptCount;
+            }
+        } else if (d.scale < kExponentCap) {
+            ++d.scale;
+        }
+    }
+    return i;
+}
+
+// The digits after the point, at `i`.
+qsizetype ScanFraction(QStringView text, qsizetype i, Digits& d, CssNumber& n) {
+    double place = 0.1;
+    for (int count = 0; DigitAt(text, i); ++i, ++count) {
+        const int digit = DigitValue(text[i]);
+        if (count < 17) {
+            n.fraction += digit * place;
+            place /= 10;
+        }
+        if (d.keptCount < kKeptDigits && (d.kept > 0 || digit > 0)) {
+            d.kept = d.kept * 10 + std::uint64_t(digit);
+            ++d.keptCount;
+            --d.scale;
+        } else if (d.kept == 0) {
+            --d.scale;
+        }
+    }
+    return i;
+}
+
+// An exponent only when digits follow the e; otherwise the e begins a unit.
+qsizetype ScanExponent(QStringView text, qsizetype i, Digits& d, CssNumber& n) {
+    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E')) {
+        return i;
+    }
+    qsizetype j = i + 1;
+    bool negativeExponent = false;
+    if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
+        negativeExponent = text[j] == u'-';
+        ++j;
+    }
+    if (!DigitAt(text, j)) {
+        return i;
+    }
+    std::int64_t e = 0;
+    for (; DigitAt(text, j); ++j) {
+        e = std::min<std::int64_t>(e * 10 + DigitValue(text[j]), kExponentCap);
+    }
+    d.scale += negativeExponent ? -e : e;
+    n.exponent = true;
+    return j;
+}
+
+// The nearest double to the digits at their scale.
+double ValueOf(Digits d) {
+    d.scale = std::clamp<std::int64_t>(d.scale, -kExponentCap, kExponentCap);
+    // Up to 15 digits and a power of ten up to 22 are exact doubles, and one operation on them
+    // rounds correctly; anything else goes through strtod.
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (d.keptCount <= 15 && d.scale >= -22 && d.scale <= 22) {
+        const double digits = double(d.kept);
+        return d.scale >= 0 ? digits * kExactPowers[d.scale] : digits / kExactPowers[-d.scale];
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%llue%lld", static_cast<unsigned long long>(d.kept),
+                  static_cast<long long>(d.scale));
+    return std::strtod(text, nullptr);
+}
+
 // Reads the number starting at `i` into `n` and returns where it ends, or `i` when none.
 qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     const qsizetype from = i;
@@ -37,78 +123,13 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     if (!wholeDigits && !pointDigits) {
         return from;
     }
-    std::uint64_t kept = 0;
-    int keptCount = 0;
-    std::int64_t scale = 0; // decimal exponent of the kept digits
-    for (; DigitAt(text, i); ++i) {
-        const int digit = DigitValue(text[i]);
-        n.wholeMod3600 = (n.wholeMod3600 * 10 + digit) % 3600;
-        if (keptCount < kKeptDigits) {
-            if (kept > 0 || digit > 0) {
-                kept = kept * 10 + std::uint64_t(digit);
-                ++keptCount;
-            }
-        } else if (scale < kExponentCap) {
-            ++scale;
-        }
-    }
+    Digits d;
+    i = ScanWhole(text, i, d, n);
     if (i + 1 < text.size() && text[i] == u'.' && DigitAt(text, i + 1)) {
-        ++i;
-        double place = 0.1;
-        for (int count = 0; DigitAt(text, i); ++i, ++count) {
-            const int digit = DigitValue(text[i]);
-            if (count < 17) {
-                n.fraction += digit * place;
-                place /= 10;
-            }
-            if (keptCount < kKeptDigits && (kept > 0 || digit > 0)) {
-                kept = kept * 10 + std::uint64_t(digit);
-                ++keptCount;
-                --scale;
-            } else if (kept == 0) {
-                --scale;
-            }
-        }
+        i = ScanFraction(text, i + 1, d, n);
     }
-    // An exponent only when digits follow the e; otherwise the e begins a unit.
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
-            negativeExponent = text[j] == u'-';
-            ++j;
-        }
-        if (DigitAt(text, j)) {
-            std::int64_t e = 0;
-            for (; DigitAt(text, j); ++j) {
-                e = std::min<std::int64_t>(e * 10 + DigitValue(text[j]), kExponentCap);
-            }
-            scale += negativeExponent ? -e : e;
-            n.exponent = true;
-            i = j;
-        }
-    }
-    if (scale < -kExponentCap) {
-        scale = -kExponentCap;
-    }
-    if (scale > kExponentCap) {
-        scale = kExponentCap;
-    }
-    double value = 0;
-    // Up to 15 digits and a power of ten up to 22 are exact doubles, and one operation on them
-    // rounds correctly; anything else goes through strtod.
-    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (keptCount <= 15 && scale >= -22 && scale <= 22) {
-        const double digits = double(kept);
-        value = scale >= 0 ? digits * kExactPowers[scale] : digits / kExactPowers[-scale];
-    } else {
-        char digits[48];
-        std::snprintf(digits, sizeof digits, "%llue%lld", static_cast<unsigned long long>(kept),
-                      static_cast<long long>(scale));
-        value = std::strtod(digits, nullptr);
-    }
+    i = ScanExponent(text, i, d, n);
+    double value = ValueOf(d);
     n.whole = n.negative ? -value : value;
     if (!(value <= kCssNumberCap)) {
         value = kCssNumberCap;

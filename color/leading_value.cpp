@@ -84,6 +84,28 @@ std::int64_t ReadExponent(QStringView text, qsizetype i) {
     return negative ? -exponent : exponent;
 }
 
+// 0.<digits> * 10^power, correctly rounded; `droppedNonzero` tells that digits were cut off.
+double MagnitudeOf(std::string digits, bool droppedNonzero, std::int64_t power) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (digits.empty() || power < -330) {
+        return 0.0;
+    }
+    if (power > 310) {
+        return kInfinity;
+    }
+    // A trailing 1 stands for the dropped digits so rounding still sees them.
+    if (droppedNonzero) {
+        digits.push_back('1');
+    }
+    std::string token = "0." + digits + "e" + std::to_string(power);
+    double magnitude = 0.0;
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        magnitude = power > 0 ? kInfinity : 0.0;
+    }
+    return magnitude;
+}
+
 // The decimal number that starts at i, correctly rounded to a double.
 double ReadDecimal(QStringView text, qsizetype i) {
     bool negative = false;
@@ -131,24 +153,7 @@ double ReadDecimal(QStringView text, qsizetype i) {
     const std::int64_t exponent =
         i < text.size() && IsExponentMark(text[i]) ? ReadExponent(text, i) : 0;
 
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const std::int64_t power = scale + exponent;
-    double magnitude = 0.0;
-    if (digits.empty() || power < -330) {
-        magnitude = 0.0;
-    } else if (power > 310) {
-        magnitude = kInfinity;
-    } else {
-        // A trailing 1 stands for the dropped digits so rounding still sees them.
-        if (droppedNonzero) {
-            digits.push_back('1');
-        }
-        std::string token = "0." + digits + "e" + std::to_string(power);
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), magnitude);
-        if (result.ec == std::errc::result_out_of_range) {
-            magnitude = power > 0 ? kInfinity : 0.0;
-        }
-    }
+    const double magnitude = MagnitudeOf(digits, droppedNonzero, scale + exponent);
     return negative ? -magnitude : magnitude;
 }
 

@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
-    const int failed = xcb_flush(c) <= 0 ? 1 : 0;
+    // One round trip before disconnecting: a request still in flight when the connection
+    // closes may be dropped with it, and the window would never hear of the close.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const int failed = xcb_connection_has_error(c) != 0 ? 1 : 0;
     xcb_disconnect(c);
     return failed;
 }
