@@ -24,14 +24,18 @@ ColorTransfer::ColorTransfer(const form::Form& form, PreviewNotice& notice)
     form.frmRGB->installEventFilter(this);
 }
 
-void ColorTransfer::copy(ColorFormat format) const {
+void ColorTransfer::copy(ColorFormat format) {
     const color::Rgb color = editor::EditedColor(form_);
     const QString text = format(color);
     desktop::CopyColor(*QGuiApplication::clipboard(), text, color);
     notice_.show(QStringLiteral("Copied ") + text);
+    emit copied(color);
 }
 
 void ColorTransfer::paste() {
+    if (closed_) {
+        return; // asked for by input queued behind the window's closing
+    }
     stopWatching();
     meanwhile_ = Meanwhile::Nothing;
     pasting_ = true;
@@ -51,7 +55,9 @@ void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
         notice_.show(QStringLiteral("The paste was dropped: the color was edited while the "
                                     "clipboard was read"));
     } else {
-        editor::ApplyColor(form_, *reading.color);
+        if (editor::ApplyColor(form_, *reading.color)) {
+            emit pasted(*reading.color);
+        }
         // Shown once the color is in place, which takes any earlier notice away.
         if (!reading.note.isEmpty()) {
             notice_.show(reading.note);
@@ -99,9 +105,12 @@ bool ColorTransfer::describe(QObject* context,
 
 bool ColorTransfer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_.frmRGB && event->type() == QEvent::Close) {
+        closed_ = true;
         reader_->cancel();
         pasting_ = false;
         stopWatching();
+    } else if (watched == form_.frmRGB && event->type() == QEvent::Show) {
+        closed_ = false;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "desktop/picker_factory.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,8 +14,13 @@ ScreenPick::ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
     : QObject(window), window_(window), apply_(std::move(apply)), tell_(std::move(tell)),
       make_(make ? std::move(make) : [](QWidget* w) { return desktop::MakeScreenPicker(w); }) {
     // While the event loop still runs, so the desktop hears of it before the program ends.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &ScreenPick::abandon);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        closed_ = true;
+        abandon();
+    });
+    if (window_) {
+        window_->installEventFilter(this);
+    }
 }
 
 ScreenPick::~ScreenPick() {
@@ -23,6 +29,9 @@ ScreenPick::~ScreenPick() {
 
 void ScreenPick::start() {
     abandon();
+    if (!windowOpen()) {
+        return;
+    }
     picker_ = make_(window_);
     // From the event loop: a menu that asked for the pick has let go of the pointer by then,
     // and the keys of a shortcut are no longer being handled.
@@ -33,8 +42,10 @@ void ScreenPick::start() {
     });
 }
 
+// The window may have closed while the start waited: input queued behind the shortcut.
 void ScreenPick::begin() {
-    if (!picker_) {
+    if (!picker_ || !windowOpen()) {
+        abandon();
         return;
     }
     connect(picker_.get(), &desktop::ScreenPicker::picked, this, [this](color::Rgb c) {
@@ -47,6 +58,22 @@ void ScreenPick::begin() {
         tell_(reason);
     });
     picker_->start();
+}
+
+bool ScreenPick::windowOpen() const {
+    return !closed_ && window_ && window_->isVisible();
+}
+
+bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::Close) {
+            closed_ = true;
+            abandon();
+        } else if (event->type() == QEvent::Show) {
+            closed_ = false;
+        }
+    }
+    return false;
 }
 
 // Never called from the picker's own signals, so the picker can go at once.

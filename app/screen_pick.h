@@ -1,6 +1,8 @@
 // Picking the color being edited from the screen: one pick at a time, started once the key or
 // menu click that asked for it is over, its color handed on to be applied, its failure to be told.
-// Asking again, a switch of target or the program's end gives a pick under way up.
+// Asking again, a switch of target or the program's end gives a pick under way up. A pick never
+// outlives the window: once the window closes, whatever picker it would have used, none starts
+// and the one under way lets go of the desktop.
 #pragma once
 
 #include "color/rgb.h"
@@ -26,14 +28,19 @@ public:
                std::function<void(const QString&)> tell, MakePicker make = {});
     ~ScreenPick() override;
 
-    // Starts a pick from the event loop, giving up one under way.
+    // Starts a pick from the event loop, giving up one under way; nothing while the window is
+    // closed or closing.
     void start();
     // Ends a pick under way without a color or a message, and lets go of the desktop's picker.
     void abandon();
     bool active() const { return picker_ != nullptr; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void begin();
+    bool windowOpen() const;
     void end();
 
     QPointer<QWidget> window_;
@@ -42,6 +49,7 @@ private:
     MakePicker make_;
     std::unique_ptr<desktop::ScreenPicker> picker_;
     unsigned starts_ = 0; // so that only the last start begins a pick
+    bool closed_ = false; // the window has closed, or the program is ending
 };
 
 } // namespace app
