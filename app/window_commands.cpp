@@ -86,10 +86,8 @@ void WindowCommands::makeReadable(double target) const {
 
 void WindowCommands::swap() const {
     const color::Rgb edited = editor::EditedColor(form_);
-    {
-        const RecentColorWatch::Hold hold(*recent_);
-        editor::SwapColors(form_, state_);
-    }
+    // Its own switches enter the same two colors as edited; entered again, they say swapped.
+    editor::SwapColors(form_, state_);
     const color::Rgb now = editor::EditedColor(form_);
     if (now != edited) {
         recent_->enter(edited, ColorSource::Swapped);
