@@ -27,7 +27,7 @@ namespace app {
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
                                const editor::TargetState& state)
     : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
-      vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, *notice_)),
+      vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, state, *notice_)),
       actions_(AddWindowActions(window)),
       contrast_(new ContrastView(window, form, state, *vision_)),
       recent_(new RecentColorWatch(form, state)) {

@@ -8,7 +8,7 @@ namespace color {
 
 // A CSS number: sign, digits, fraction, exponent. Its value is kept twice: as the nearest
 // double, and for hues as the whole part modulo 3600 with the fraction, so that a hue of any
-// length turns exactly.
+// length turns exactly, however its digits are written (8231e24 as 8.231e27).
 struct CssNumber {
     double value = 0; // saturated to +-kCssNumberCap
     double whole = 0; // not saturated (infinite beyond the doubles), for a hue

@@ -337,14 +337,39 @@ private slots:
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
     }
 
-    // A color changed to be shown is applied, and the notice says how.
+    // A color changed to be shown is applied, and the notice says how; for an opacity left
+    // out, what that does to the contrast: the text drawn over the background, or the
+    // background over white (#8D959E for both here; the ratios worked out by hand).
+    void pastedNoteIsShown_data() {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        const QString left =
+            QStringLiteral("Opacity 50 % left out: the preview shows opaque colors");
+        QTest::newRow("translucent text on white")
+            << false << "rgba(26, 43, 60, 0.5)"
+            << left + "; contrast 14.44:1 is of the opaque text; at 50 % over this background it "
+                      "is 3.03:1";
+        QTest::newRow("translucent background behind black")
+            << true << "rgba(26, 43, 60, 0.5)"
+            << left + "; contrast 1.45:1 is of the opaque background; at 50 % over white it is "
+                      "6.93:1";
+        QTest::newRow("a declaration, and where it came from")
+            << false << "color: #1a2b3c;"
+            << "Read #1A2B3C from color: #1a2b3c;";
+    }
     void pastedNoteIsShown() {
+        QFETCH(bool, background);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
         const Form& f = window_->form();
-        QGuiApplication::clipboard()->setText(QStringLiteral("rgba(26, 43, 60, 0.5)"));
+        if (background) {
+            ClickOption(f.optBG);
+        }
+        QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
-        QCOMPARE(ShownNotice(*window_),
-                 u"Opacity 50 % left out: the preview shows opaque colors"_qs);
+        QCOMPARE(ShownNotice(*window_), note);
     }
 
     // The notice of a refused paste says nothing about the colors that follow it: it goes
