@@ -184,13 +184,9 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
 
 } // namespace
 
-CssToken CssScanner::Next(bool* blanksBefore) {
-    const qsizetype blankFrom = pos_;
+CssToken CssScanner::Next() {
     while (pos_ < text_.size() && IsCssBlank(text_[pos_].unicode())) {
         ++pos_;
-    }
-    if (blanksBefore != nullptr) {
-        *blanksBefore = pos_ > blankFrom;
     }
     CssToken token;
     const qsizetype from = pos_;

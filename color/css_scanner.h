@@ -39,8 +39,8 @@ class CssScanner {
 public:
     CssScanner(QStringView text, qsizetype from) : text_(text), pos_(from) {}
 
-    // Skips the blanks before the next token and reads it; says in `blanksBefore` whether any.
-    CssToken Next(bool* blanksBefore = nullptr);
+    // Skips the blanks before the next token and reads it.
+    CssToken Next();
     qsizetype Position() const { return pos_; }
 
 private:

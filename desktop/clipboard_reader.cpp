@@ -20,20 +20,27 @@ xcb_connection_t* QtConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-} // namespace
+// Where the clipboard is read from now, and on native Wayland the program's own data device.
+struct Source {
+    enum class Kind { AtOnce, X11, Wayland } kind;
+    WaylandClipboard* wayland = nullptr;
+};
 
 // Another program's clipboard is read off the GUI thread on X11 and on Wayland: Qt's own read
 // waits for the owner on the GUI thread, on X11 up to 5 s for each request, on Wayland 1 s.
-ClipboardReader::Source ClipboardReader::source() {
+Source CurrentSource() {
     if (QGuiApplication::clipboard()->ownsClipboard()) {
-        return Source::AtOnce;
+        return {Source::Kind::AtOnce};
     }
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        return Source::X11;
+        return {Source::Kind::X11};
     }
-    wayland_ = WaylandClipboard::Shared();
-    return wayland_ != nullptr ? Source::Wayland : Source::AtOnce;
+    WaylandClipboard* wayland = WaylandClipboard::Shared();
+    return wayland != nullptr ? Source{Source::Kind::Wayland, wayland}
+                              : Source{Source::Kind::AtOnce};
 }
+
+} // namespace
 
 struct ClipboardReader::Worker {
     int cancelFd = -1;
@@ -73,14 +80,14 @@ void ClipboardReader::cancel() {
 
 void ClipboardReader::read() {
     cancel();
-    const Source from = source();
-    if (from == Source::AtOnce) {
+    const Source from = CurrentSource();
+    if (from.kind == Source::Kind::AtOnce) {
         emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
         return;
     }
     std::vector<ClipboardPipe> pipes;
-    if (from == Source::Wayland) {
-        pipes = wayland_->request();
+    if (from.kind == Source::Kind::Wayland) {
+        pipes = from.wayland->request();
         if (pipes.empty()) {
             emit finished(ReadColor(static_cast<const QMimeData*>(nullptr)));
             return;
@@ -119,12 +126,13 @@ void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
 }
 
 bool ClipboardReader::hasOwner() {
-    switch (source()) {
-    case Source::AtOnce:
+    const Source from = CurrentSource();
+    switch (from.kind) {
+    case Source::Kind::AtOnce:
         return true; // read at once: what it finds tells
-    case Source::Wayland:
-        return wayland_->offered();
-    case Source::X11:
+    case Source::Kind::Wayland:
+        return from.wayland->offered();
+    case Source::Kind::X11:
         break;
     }
     xcb_connection_t* c = QtConnection();

@@ -12,8 +12,6 @@
 
 namespace desktop {
 
-class WaylandClipboard;
-
 class ClipboardReader : public QObject {
     Q_OBJECT
 public:
@@ -43,12 +41,8 @@ signals:
 
 private:
     struct Worker;
-    enum class Source { AtOnce, X11, Wayland };
-    Source source();
-    void endWorker();
     void deliver(quint64 read, const desktop::ClipboardColor& reading);
 
-    WaylandClipboard* wayland_ = nullptr; // the program's one, on Wayland
     std::unique_ptr<Worker> worker_;
     quint64 last_ = 0;
     std::uint32_t clipboardAtom_ = 0; // CLIPBOARD on Qt's own connection

@@ -191,6 +191,8 @@ void CommandLineTest::refused_data() {
         << QStringLiteral("'%1…'").arg(QString(40, u'x'));
     QTest::newRow("--convert with an unknown --to")
         << QStringList{"--convert", "red", "--to", "cmyk"} << QStringLiteral("'cmyk'");
+    QTest::newRow("--convert with an empty --to")
+        << QStringList{"--convert", "red", "--to", ""} << QStringLiteral("not ''");
     QTest::newRow("--to without --convert")
         << QStringList{"--to", "hsl"} << QStringLiteral("--to is given only with --convert");
     QTest::newRow("--convert with --print")
@@ -422,6 +424,11 @@ void CommandLineTest::badColor_data() {
     QTest::newRow("the first of two foregrounds bad")
         << QStringList{"--foreground", "nope", "--foreground", "red"}
         << QStringLiteral("--foreground: 'nope'");
+    QTest::newRow("the second of two foregrounds bad")
+        << QStringList{"--foreground", "red", "--color", "nope"} << QStringLiteral("'nope'");
+    QTest::newRow("--color and --foreground: named --foreground")
+        << QStringList{"--color", "red", "--foreground", "nope"}
+        << QStringLiteral("--foreground: 'nope'");
     QTest::newRow("after Qt's own -platform")
         << QStringList{"-platform", "offscreen", "--foreground", "bogus"}
         << QStringLiteral("'bogus'");
@@ -498,6 +505,13 @@ void CommandLineTest::withoutDisplay_data() {
                           "display :987654)\n");
     QTest::newRow("Qt's -display, not there: Qt's reason")
         << QStringList{"-display", ":987654"} << QStringList{} << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
+                          "display :987654)\n");
+    QTest::newRow("two platforms that fail: the first one's reason")
+        << QStringList{}
+        << QStringList{"QT_QPA_PLATFORM=xcb;wayland", "DISPLAY=:987654",
+                       "WAYLAND_DISPLAY=no-such-display"}
+        << 2 << QString()
         << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
                           "display :987654)\n");
     QTest::newRow("a Wayland session without a display: Qt's reason")

@@ -148,6 +148,8 @@ void NotationParseTest::cssColors_data() {
     QTest::newRow("lab 3") << "lab(60.2345% -5.3654 58.956)" << Rgb{157, 147, 24};
     QTest::newRow("lab 4") << "lab(62.2345% -34.9638 47.7721)" << Rgb{104, 166, 57};
     QTest::newRow("lab 5") << "lab(67.5345% -8.6911 -41.6019)" << Rgb{98, 172, 239};
+    QTest::newRow("lab a and b in percent of 125") << "lab(50% 40% 20%)" << Rgb{199, 76, 80};
+    QTest::newRow("lab negative percentages") << "lab(60% -30% 10%)" << Rgb{64, 162, 121};
     QTest::newRow("lch 1") << "lch(29.2345% 44.2 27)" << Rgb{125, 35, 41};
     QTest::newRow("lch 2") << "lch(52.2345% 72.2 56.2)" << Rgb{198, 93, 6};
     QTest::newRow("lch 5") << "lch(67.5345% 42.5 258.2)" << Rgb{98, 172, 239};
@@ -236,6 +238,9 @@ void NotationParseTest::notes_data() {
     QTest::newRow("opacity of one hex digit")
         << "#F008"
         << "Opacity 53.3 % left out: the preview shows opaque colors";
+    QTest::newRow("negative opacity is 0")
+        << "rgb(1 2 3 / -50%)"
+        << "Opacity 0 % left out: the preview shows opaque colors";
     QTest::newRow("opacity none is 0") << "oklch(50% 0.1 30 / none)"
                                        << "Opacity 0 % left out: the preview shows opaque colors";
     QTest::newRow("nearly opaque is not full")
@@ -343,6 +348,11 @@ void NotationParseTest::refused_data() {
     QTest::newRow("DEC above 24 bits")
         << "DEC ( 16777216 )"
         << QStringLiteral("DEC ( 16777216 ) is above 16777215, the largest color number");
+    // 2^64 + 5: digits gathered without a limit would wrap around to 5.
+    QTest::newRow("DEC past 64 bits")
+        << "DEC ( 18446744073709551621 )"
+        << QStringLiteral(
+               "DEC ( 18446744073709551621 ) is above 16777215, the largest color number");
     QTest::newRow("DEC negative") << "DEC ( -1 )"
                                   << QStringLiteral(
                                          "DEC ( ) takes one whole number from 0 to 16777215");

@@ -10,9 +10,12 @@
 //   dead-silent    ends when first asked anything
 //   incr           sends the text by INCR, one byte a chunk
 //   incr-big       sends 10 MB of digits by INCR, 256 KiB a chunk
+//   incr-long      sends 70,000 digits by INCR, 4 KiB a chunk
 //   incr-dies      sends the first byte of the text by INCR, then ends
 //   with-color     answers TARGETS, the text, and as application/x-color the color numbered
 //                  DELAY_MS (red + 256 green + 65536 blue) in four 16-bit channels
+//   bad-color      answers TARGETS, the text, and as application/x-color 6 bytes, no color
+//   no-targets     refuses TARGETS, as older programs do, and answers the text as UTF8_STRING
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -95,9 +98,15 @@ void OnRequest(const xcb_selection_request_event_t& r) {
     if (mode == "dead-silent" || (mode == "dead-targets" && !asksTargets)) {
         std::exit(0);
     }
-    if (asksTargets) {
+    const bool offersColor = mode == "with-color" || mode == "bad-color";
+    if (asksTargets && mode == "no-targets") {
+        Notify(r, XCB_NONE);
+    } else if (asksTargets) {
         const xcb_atom_t offered[] = {targets, utf8, colorData};
-        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, mode == "with-color" ? 3 : 2, offered);
+        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, offersColor ? 3 : 2, offered);
+        Notify(r, r.property);
+    } else if (mode == "bad-color" && r.target == colorData) {
+        Put(r.requestor, r.property, colorData, 8, 6, "xxxxxx");
         Notify(r, r.property);
     } else if (mode == "with-color" && r.target == colorData) {
         const auto number = static_cast<std::uint32_t>(delay.count());
@@ -115,6 +124,8 @@ void OnRequest(const xcb_selection_request_event_t& r) {
         StartIncremental(r, text, 1);
     } else if (mode == "incr-big") {
         StartIncremental(r, std::string(10'000'000, '7'), 256 * 1024);
+    } else if (mode == "incr-long") {
+        StartIncremental(r, std::string(70'000, '7'), 4096);
     } else {
         SendText(r);
     }
