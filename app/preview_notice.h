@@ -1,6 +1,6 @@
 // The one notice of the window: a line just below the rounded rectangle for what a command
 // did or why it changed nothing (a copy, a refused paste, a readable color out of reach),
-// announced by assistive tools as an alert. It starts where the rectangle starts, in the
+// announced by assistive tools as a notification. It starts where the rectangle starts, in the
 // window's caption font, and ends the window's margin short of its right edge; a message too
 // long for the line is wrapped, and its lines shown in turn in the same place, as the strip
 // under the rectangle holds only one. A newer notice replaces it; it goes with the next change

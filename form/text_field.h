@@ -1,6 +1,7 @@
 // A single-line text field with the events the handlers rely on: Change for every change of
 // its text (typed or written), KeyPress before a typed character reaches the field (from a key
-// or an input method), and focus events for focus moves inside the window.
+// or an input method), and focus events for focus moves inside the window. GotFocus follows the
+// focus on the next turn of the event loop, or sooner when the field gets input first.
 #pragma once
 
 #include <QLineEdit>
@@ -34,6 +35,7 @@ signals:
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -43,10 +45,13 @@ protected:
 private:
     // What is left of several typed characters once each has been through KeyPress.
     QString filterCharacters(QStringView text);
+    // Raises a GotFocus still owed to the last focus move, once.
+    void raiseGotFocus();
 
     KeyPressHandler keyPress_;
     // Set between a focus-in caused by a mouse press and that press itself.
     bool focusedByMouse_ = false;
+    bool gotFocusPending_ = false;
 };
 
 // Whether a focus change comes from a move inside the window (click, Tab, code) rather than
