@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <cstdlib>
 #include <sys/eventfd.h>
 #include <thread>
@@ -20,20 +21,68 @@ xcb_connection_t* QtConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-} // namespace
+QClipboard::Mode ModeOf(Selection selection) {
+    return selection == Selection::Primary ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// Where the clipboard is read from now, and on native Wayland the program's own data device.
+struct Source {
+    enum class Kind { AtOnce, X11, Wayland } kind;
+    WaylandClipboard* wayland = nullptr;
+};
 
 // Another program's clipboard is read off the GUI thread on X11 and on Wayland: Qt's own read
 // waits for the owner on the GUI thread, on X11 up to 5 s for each request, on Wayland 1 s.
-ClipboardReader::Source ClipboardReader::source() {
-    if (QGuiApplication::clipboard()->ownsClipboard()) {
-        return Source::AtOnce;
+// The Wayland selection of a middle click is Qt's to read.
+Source CurrentSource(Selection selection) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard()) {
+        return {Source::Kind::AtOnce};
     }
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        return Source::X11;
+        return {Source::Kind::X11};
     }
-    wayland_ = WaylandClipboard::Shared();
-    return wayland_ != nullptr ? Source::Wayland : Source::AtOnce;
+    WaylandClipboard* wayland =
+        selection == Selection::Clipboard ? WaylandClipboard::Shared() : nullptr;
+    return wayland != nullptr ? Source{Source::Kind::Wayland, wayland}
+                              : Source{Source::Kind::AtOnce};
 }
+
+ClipboardColor ColorOf(const ClipboardFetch& fetch) {
+    switch (fetch.outcome) {
+    case ClipboardFetch::Outcome::Read:
+        return ReadColor(fetch.format, fetch.bytes);
+    case ClipboardFetch::Outcome::NoOwner:
+        return ReadColor(static_cast<const QMimeData*>(nullptr));
+    case ClipboardFetch::Outcome::NoText:
+        return Refusal(NoTextReason());
+    case ClipboardFetch::Outcome::TooLong:
+        return Refusal(TooLongReason());
+    case ClipboardFetch::Outcome::NoAnswer:
+    case ClipboardFetch::Outcome::Cancelled:
+        break;
+    }
+    return Refusal(ClipboardReader::NoAnswerReason());
+}
+
+// As a field's own paste reads it: no text at all is an empty one.
+ClipboardText TextOf(const ClipboardFetch& fetch) {
+    switch (fetch.outcome) {
+    case ClipboardFetch::Outcome::Read:
+        return {DecodeText(fetch.format, fetch.bytes), QString()};
+    case ClipboardFetch::Outcome::NoOwner:
+    case ClipboardFetch::Outcome::NoText:
+        return {QString(), QString()};
+    case ClipboardFetch::Outcome::TooLong:
+        return {std::nullopt, ClipboardReader::TooLongTextReason()};
+    case ClipboardFetch::Outcome::NoAnswer:
+    case ClipboardFetch::Outcome::Cancelled:
+        break;
+    }
+    return {std::nullopt, ClipboardReader::NoAnswerReason()};
+}
+
+} // namespace
 
 struct ClipboardReader::Worker {
     int cancelFd = -1;
@@ -53,7 +102,8 @@ struct ClipboardReader::Worker {
     }
 };
 
-ClipboardReader::ClipboardReader(QObject* parent) : QObject(parent) {
+ClipboardReader::ClipboardReader(QObject* parent, ClipboardWant want)
+    : QObject(parent), want_(want) {
     connect(this, &ClipboardReader::fetched, this, &ClipboardReader::deliver, Qt::QueuedConnection);
 }
 
@@ -66,80 +116,91 @@ QString ClipboardReader::NoAnswerReason() {
     return QStringLiteral("The program holding the clipboard did not answer");
 }
 
+QString ClipboardReader::TooLongTextReason() {
+    return QStringLiteral("The clipboard's text is too long to paste");
+}
+
 void ClipboardReader::cancel() {
     worker_.reset();
     ++last_;
 }
 
-void ClipboardReader::read() {
+void ClipboardReader::tell(const ClipboardFetch& fetch) {
+    if (want_ == ClipboardWant::Color) {
+        emit finished(ColorOf(fetch));
+    } else {
+        emit textFinished(TextOf(fetch));
+    }
+}
+
+void ClipboardReader::read(Selection selection) {
     cancel();
-    const Source from = source();
-    if (from == Source::AtOnce) {
-        emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
+    const Source from = CurrentSource(selection);
+    if (from.kind == Source::Kind::AtOnce) {
+        if (want_ == ClipboardWant::Color) {
+            emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
+        } else {
+            emit textFinished({QGuiApplication::clipboard()->text(ModeOf(selection)), QString()});
+        }
         return;
     }
     std::vector<ClipboardPipe> pipes;
-    if (from == Source::Wayland) {
-        pipes = wayland_->request();
-        if (pipes.empty()) {
-            emit finished(ReadColor(static_cast<const QMimeData*>(nullptr)));
+    if (from.kind == Source::Kind::Wayland) {
+        std::optional<std::vector<ClipboardPipe>> offered = from.wayland->request(want_);
+        if (!offered || offered->empty()) {
+            tell({offered ? ClipboardFetch::Outcome::NoText : ClipboardFetch::Outcome::NoOwner,
+                  {},
+                  {}});
             return;
         }
+        pipes = std::move(*offered);
     }
     worker_ = std::make_unique<Worker>();
     worker_->cancelFd = eventfd(0, EFD_CLOEXEC);
     const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-    worker_->thread = std::thread(
-        [this, id = last_, deadline, pipes = std::move(pipes), cancelFd = worker_->cancelFd] {
-            const ClipboardFetch fetch = pipes.empty()
-                                             ? FetchX11Clipboard(QByteArray(), deadline, cancelFd)
-                                             : ReadClipboardPipes(pipes, deadline, cancelFd);
-            switch (fetch.outcome) {
-            case ClipboardFetch::Outcome::Cancelled:
-                return;
-            case ClipboardFetch::Outcome::NoAnswer:
-                emit fetched(id, Refusal(NoAnswerReason()));
-                return;
-            case ClipboardFetch::Outcome::NoOwner:
-                emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));
-                return;
-            case ClipboardFetch::Outcome::Read:
-                emit fetched(id, fetch.reading);
-                return;
-            }
-        });
+    worker_->thread = std::thread([this, id = last_, deadline, selection, want = want_,
+                                   pipes = std::move(pipes), cancelFd = worker_->cancelFd] {
+        const ClipboardFetch fetch =
+            pipes.empty() ? FetchX11Clipboard(QByteArray(), selection, want, deadline, cancelFd)
+                          : ReadClipboardPipes(pipes, deadline, cancelFd);
+        if (fetch.outcome != ClipboardFetch::Outcome::Cancelled) {
+            emit fetched(id, fetch);
+        }
+    });
 }
 
-void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
+void ClipboardReader::deliver(quint64 read, const ClipboardFetch& fetch) {
     if (read != last_) {
         return; // a newer read replaced it
     }
     worker_.reset();
-    emit finished(reading);
+    tell(fetch);
 }
 
-bool ClipboardReader::hasOwner() {
-    switch (source()) {
-    case Source::AtOnce:
+bool ClipboardReader::hasOwner(Selection selection) {
+    const Source from = CurrentSource(selection);
+    switch (from.kind) {
+    case Source::Kind::AtOnce:
         return true; // read at once: what it finds tells
-    case Source::Wayland:
-        return wayland_->offered();
-    case Source::X11:
+    case Source::Kind::Wayland:
+        return from.wayland->offered();
+    case Source::Kind::X11:
         break;
     }
     xcb_connection_t* c = QtConnection();
     if (c == nullptr) {
         return false;
     }
-    if (clipboardAtom_ == XCB_NONE) {
-        const char name[] = "CLIPBOARD";
-        auto* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        clipboardAtom_ = atom != nullptr ? atom->atom : XCB_NONE;
-        std::free(atom);
+    std::uint32_t& atom = selectionAtoms_[selection == Selection::Primary ? 1 : 0];
+    if (atom == XCB_NONE) {
+        const QByteArrayView name = selection == Selection::Primary ? "PRIMARY" : "CLIPBOARD";
+        auto* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr);
+        atom = reply != nullptr ? reply->atom : XCB_NONE;
+        std::free(reply);
     }
-    auto* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboardAtom_), nullptr);
+    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
     const bool owned = owner != nullptr && owner->owner != XCB_NONE;
     std::free(owner);
     return owned;

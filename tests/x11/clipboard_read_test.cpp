@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QProcess>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -146,6 +147,41 @@ private slots:
         const QStringList changed = testing::WindowState(*window_);
         QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, kReadEndsMs);
         QCOMPARE(testing::WindowState(*window_), changed);
+    }
+
+    // Texts as owners send them: with the NUL some count in, or only as text/plain.
+    void textsAsOwnersSendThem_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a NUL after a UTF8_STRING") << "with-nul";
+        QTest::newRow("a NUL after a STRING") << "latin1-nul";
+        QTest::newRow("text/plain alone") << "plain";
+    }
+    void textsAsOwnersSendThem() {
+        QFETCH(QString, mode);
+        own(mode, QStringLiteral("#123456"));
+        paste();
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(0x12, 0x34, 0x56), kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // 200 pastes in about a second, each ending the read before it while the owner still sends
+    // that read's chunks: the last read takes only its own bytes, whole.
+    void eachReadTakesOnlyItsOwnBytes() {
+        own(QStringLiteral("incr-slow"), QStringLiteral("#654321"), 200);
+        int pastes = 0;
+        QTimer pacer;
+        connect(&pacer, &QTimer::timeout, this, [&] {
+            if (++pastes == 200) {
+                pacer.stop();
+            }
+            paste();
+        });
+        pacer.start(5);
+        QTRY_COMPARE_WITH_TIMEOUT(pastes, 200, kReadEndsMs);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(0x65, 0x43, 0x21), kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
     }
 
     void newerPasteReplacesAPendingOne() {
