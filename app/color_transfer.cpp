@@ -24,11 +24,12 @@ ColorTransfer::ColorTransfer(const form::Form& form, PreviewNotice& notice)
     form.frmRGB->installEventFilter(this);
 }
 
-void ColorTransfer::copy(ColorFormat format) const {
+void ColorTransfer::copy(ColorFormat format) {
     const color::Rgb color = editor::EditedColor(form_);
     const QString text = format(color);
     desktop::CopyColor(*QGuiApplication::clipboard(), text, color);
     notice_.show(QStringLiteral("Copied ") + text);
+    emit copied(color);
 }
 
 void ColorTransfer::paste() {
@@ -54,7 +55,9 @@ void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
         notice_.show(QStringLiteral("The paste was dropped: the color was edited while the "
                                     "clipboard was read"));
     } else {
-        editor::ApplyColor(form_, *reading.color);
+        if (editor::ApplyColor(form_, *reading.color)) {
+            emit pasted(*reading.color);
+        }
         // Shown once the color is in place, which takes any earlier notice away.
         if (!reading.note.isEmpty()) {
             notice_.show(reading.note);

@@ -28,7 +28,7 @@ public:
 
     // The color being edited written as format, with the color itself beside it; a notice
     // says what was copied.
-    void copy(ColorFormat format) const;
+    void copy(ColorFormat format);
 
     // Reads the clipboard and applies its color to the color being edited once the read ends,
     // unless the target was switched or the window edited meanwhile, and shows the note of a
@@ -39,6 +39,11 @@ public:
     // Tells what the clipboard holds once that is known: at once, or when the pending read
     // ends, as long as context lives. Gives false when no program holds the clipboard.
     bool describe(QObject* context, std::function<void(const desktop::ClipboardColor&)> tell);
+
+signals:
+    // The color a copy put on the clipboard, and the color a paste applied.
+    void copied(color::Rgb color);
+    void pasted(color::Rgb color);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,7 +26,7 @@ void AddCopyItems(QMenu& menu, const PreviewMenuContext& c) {
         }
         const ColorFormat format = notation.format;
         QAction* item = copyAs->addAction(format(edited));
-        const ColorTransfer& transfer = c.transfer;
+        ColorTransfer& transfer = c.transfer;
         QObject::connect(item, &QAction::triggered, item,
                          [&transfer, format] { transfer.copy(format); });
     }
@@ -117,6 +117,8 @@ void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context) {
     AddCopyItems(menu, context);
     AddPasteItem(menu, context);
     AddCommandItem(menu, QStringLiteral("Pick from screen"), context.actions.pick);
+    // Below the ways a color comes in, so that every item above and below keeps its place.
+    AddRecentColorsMenu(menu, context.recent);
     AddContrastItems(menu, context);
 }
 

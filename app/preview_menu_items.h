@@ -5,6 +5,7 @@
 
 #include "app/color_transfer.h"
 #include "app/contrast_view.h"
+#include "app/recent_colors_menu.h"
 #include "app/shown_vision.h"
 #include "app/window_actions.h"
 #include "form/form.h"
@@ -26,6 +27,7 @@ struct PreviewMenuContext {
     PreviewNotice& notice;
     // Moves the color being edited to the nearest one reaching the ratio.
     std::function<void(double)> makeReadable;
+    const RecentColorsMenuContext& recent;
 };
 
 void FillPreviewMenu(QMenu& menu, const PreviewMenuContext& context);

@@ -4,16 +4,20 @@
 #include "app/preview_menu.h"
 #include "app/preview_menu_items.h"
 #include "app/preview_notice.h"
+#include "app/recent_color_watch.h"
 #include "app/screen_pick.h"
 #include "app/shown_vision.h"
 #include "color/contrast.h"
 #include "color/notation_format.h"
+#include "color/palette_text.h"
 #include "color/readable_color.h"
 #include "editor/apply_color.h"
 #include "editor/chosen_colors.h"
 #include "editor/swap_colors.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -24,24 +28,34 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
     : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
       vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, *notice_)),
       actions_(AddWindowActions(window)),
-      contrast_(new ContrastView(window, form, state, *vision_)) {
+      contrast_(new ContrastView(window, form, state, *vision_)),
+      recent_(new RecentColorWatch(form, state)) {
     menu_ = new PreviewMenu(window, form.shpBG, [this](QMenu& menu) {
+        const RecentColorsMenuContext recent{
+            recent_->colors(), form_.frmRGB->devicePixelRatio(),
+            [this](const RecentColor& entry) { applyRecent(entry); },
+            [this](RecentColorsText format) {
+                copyRecent(format);
+            }};
         FillPreviewMenu(menu, PreviewMenuContext{form_, actions_, *transfer_, *contrast_, *vision_,
-                                                 *notice_, [this](double t) {
-                                                     makeReadable(t);
-                                                 }});
+                                                 *notice_, [this](double t) { makeReadable(t); },
+                                                 recent});
     });
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
                      [this] { transfer_->copy(color::FormatHashHex); });
     QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_->paste(); });
-    QObject::connect(actions_.swap, &QAction::triggered, window,
-                     [this] { editor::SwapColors(form_, state_); });
+    QObject::connect(transfer_, &ColorTransfer::copied, recent_,
+                     [this](color::Rgb c) { recent_->enter(c, ColorSource::Copied); });
+    QObject::connect(transfer_, &ColorTransfer::pasted, recent_,
+                     [this](color::Rgb c) { recent_->enter(c, ColorSource::Pasted); });
+    QObject::connect(actions_.swap, &QAction::triggered, window, [this] { swap(); });
     // A picked color is applied as a pasted one and named in the notice; a pick that cannot be
     // made says why where the user looks.
     pick_ = new ScreenPick(
         window,
         [this](color::Rgb c) {
             if (editor::ApplyColor(form_, c)) {
+                recent_->enter(c, ColorSource::Picked);
                 notice_->show(QStringLiteral("Picked %1").arg(color::FormatHashHex(c)));
             }
         },
@@ -59,7 +73,9 @@ void WindowCommands::makeReadable(double target) const {
         editor::EditedColor(form_), editor::OtherColor(form_, state_), target, vision);
     switch (result.outcome) {
     case color::ReadableOutcome::Changed:
-        (void)editor::ApplyColor(form_, result.color);
+        if (editor::ApplyColor(form_, result.color)) {
+            recent_->enter(result.color, ColorSource::MadeReadable);
+        }
         break;
     case color::ReadableOutcome::Unreachable:
         notice_->show(vision == color::Vision::Typical
@@ -73,6 +89,40 @@ void WindowCommands::makeReadable(double target) const {
     case color::ReadableOutcome::AlreadyPasses:
         break;
     }
+}
+
+void WindowCommands::swap() const {
+    const color::Rgb edited = editor::EditedColor(form_);
+    {
+        const RecentColorWatch::Hold hold(*recent_);
+        editor::SwapColors(form_, state_);
+    }
+    const color::Rgb now = editor::EditedColor(form_);
+    if (now != edited) {
+        recent_->enter(edited, ColorSource::Swapped);
+        recent_->enter(now, ColorSource::Swapped);
+    }
+}
+
+void WindowCommands::applyRecent(const RecentColor& entry) const {
+    if (editor::ApplyColor(form_, entry.color)) {
+        recent_->enter(entry.color, entry.source);
+        notice_->show(QStringLiteral("Applied %1").arg(color::FormatHashHex(entry.color)));
+    }
+}
+
+void WindowCommands::copyRecent(RecentColorsText format) const {
+    const std::vector<color::Rgb> colors = recent_->colors().colors();
+    const bool css = format == RecentColorsText::CssCustomProperties;
+    QGuiApplication::clipboard()->setText(
+        css ? color::FormatCssCustomProperties(colors)
+            : color::FormatGimpPalette(colors, QStringLiteral("Recent colors")));
+    const qsizetype count = static_cast<qsizetype>(colors.size());
+    notice_->show(
+        QStringLiteral("Copied %1 %2 as %3")
+            .arg(count)
+            .arg(count == 1 ? QStringLiteral("color") : QStringLiteral("colors"),
+                 css ? QStringLiteral("CSS custom properties") : QStringLiteral("a GIMP palette")));
 }
 
 } // namespace app

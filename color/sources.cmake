@@ -33,6 +33,8 @@ set(RGB_COLOR_SOURCES
   notation_parse.h
   notation_table.cpp
   notation_table.h
+  palette_text.cpp
+  palette_text.h
   readable_color.cpp
   readable_color.h
   rgb.h

@@ -32,7 +32,7 @@ enum class Focus { HexField, DecimalWithDigits, Slider };
 class ScreenPickTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::PrivateBus> bus_;
+    std::unique_ptr<testing::PortalBus> bus_;
     std::unique_ptr<FakePortal> portal_;
     std::unique_ptr<app::ColorWindow> window_;
 
@@ -55,21 +55,13 @@ private:
 
 private slots:
     void initTestCase() {
-        bus_ = std::make_unique<testing::PrivateBus>();
-        QVERIFY2(!bus_->address().isEmpty(), "dbus-daemon did not start");
-        // The program's own session bus, before anything opens it.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
-        QVERIFY(
-            QDBusConnection::connectToBus(bus_->address(), QStringLiteral("fake")).isConnected());
+        bus_ = std::make_unique<testing::PortalBus>();
+        QVERIFY2(bus_->ready(), "no private bus for the portal");
     }
-
-    void cleanupTestCase() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake"));
-        bus_.reset();
-    }
+    void cleanupTestCase() { bus_.reset(); }
 
     void init() {
-        portal_ = std::make_unique<FakePortal>(QDBusConnection(QStringLiteral("fake")));
+        portal_ = std::make_unique<FakePortal>(bus_->connection());
         QVERIFY(portal_->serving());
         window_ = testing::OpenWindow();
         testing::SetSliders(window_->form(), 200, 10, 5);

@@ -14,6 +14,7 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kTestConnection = QStringLiteral("fake");
 
 } // namespace
 
@@ -41,6 +42,22 @@ PrivateBus::PrivateBus() {
 PrivateBus::~PrivateBus() {
     daemon_.kill();
     daemon_.waitForFinished();
+}
+
+PortalBus::PortalBus() {
+    if (bus_.address().isEmpty()) {
+        return;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().toUtf8());
+    ready_ = QDBusConnection::connectToBus(bus_.address(), kTestConnection).isConnected();
+}
+
+PortalBus::~PortalBus() {
+    QDBusConnection::disconnectFromBus(kTestConnection);
+}
+
+QDBusConnection PortalBus::connection() const {
+    return QDBusConnection(kTestConnection);
 }
 
 QVariant PortalColor(double r, double g, double b) {

@@ -27,6 +27,21 @@ private:
     QString address_;
 };
 
+// A private bus made the program's session bus, before anything opens it, with a connection
+// of the test's own on it for a FakePortal to serve on; both gone with it.
+class PortalBus {
+public:
+    PortalBus();
+    ~PortalBus();
+    // False when the daemon did not start or the test's connection failed.
+    bool ready() const { return ready_; }
+    QDBusConnection connection() const;
+
+private:
+    PrivateBus bus_;
+    bool ready_ = false;
+};
+
 // The color result as a portal sends it: a (ddd) structure.
 QVariant PortalColor(double r, double g, double b);
 

@@ -10,55 +10,11 @@ and a D-Bus session of its own when no session is there (atspi_client).
 """
 import subprocess
 import sys
-import time
 
 from atspi_client import TITLE, check, failures, open_window, stop
+from atspi_events import alert, focused_item, hear, key, listen
 from checks import await_check, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
-from gi.repository import GLib
-
-heard = []  # (kind, role, name) of each event, in order
-
-
-def on_event(event):
-    if event.detail1 != 1:
-        return
-    try:
-        source = event.source
-        heard.append((event.type, source.getRole(), source.name))
-    except Exception:  # an object gone before its event is read
-        pass
-
-
-def hear(predicate, timeout=5.0):
-    """The first event heard from now on that predicate accepts, or None by the deadline."""
-    end = time.time() + timeout
-    while time.time() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        while heard:
-            event = heard.pop(0)
-            if predicate(event):
-                return event
-        time.sleep(0.02)
-    return None
-
-
-def focused_item():
-    event = hear(lambda e: e[0] == "object:state-changed:focused" and
-                 e[1] == pyatspi.ROLE_MENU_ITEM)
-    return event and event[2]
-
-
-def alert():
-    """The name of the next alert that shows."""
-    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_ALERT)
-    return event and event[2]
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-
 
 offers = []
 
@@ -94,8 +50,7 @@ def main():
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
         check("no notice before the first", [], alerts_in(win))
-        pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                               "object:state-changed:showing")
+        listen()
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
                        check=True)
         hear(lambda e: False, timeout=0.5)  # what the start said
