@@ -177,6 +177,22 @@ void ClipboardReader::deliver(quint64 read, const ClipboardFetch& fetch) {
     tell(fetch);
 }
 
+bool ClipboardReader::offersText(Selection selection) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QClipboard::Mode mode = ModeOf(selection);
+    if (CurrentSource(selection).kind != Source::Kind::AtOnce) {
+        return hasOwner(selection);
+    }
+    // Another program's selection on Wayland is Qt's to read: its formats are known at once.
+    const bool owned =
+        selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    if (!owned && QGuiApplication::platformName().startsWith(u"wayland")) {
+        const QMimeData* data = clipboard->mimeData(mode);
+        return data != nullptr && data->hasText();
+    }
+    return !clipboard->text(mode).isEmpty();
+}
+
 bool ClipboardReader::hasOwner(Selection selection) {
     const Source from = CurrentSource(selection);
     switch (from.kind) {

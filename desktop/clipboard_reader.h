@@ -40,6 +40,9 @@ public:
     bool pending() const { return worker_ != nullptr; }
     // Whether some program holds the clipboard, known without asking that program.
     bool hasOwner(Selection selection = Selection::Clipboard);
+    // Whether a read for a text may find one: a text at hand that is not empty, or another
+    // program holding the clipboard, known without asking that program.
+    bool offersText(Selection selection);
 
     // A read whose owner sent nothing in time.
     static QString NoAnswerReason();

@@ -1,7 +1,7 @@
 // A program that owns the X clipboard and answers it as it is told, slow, hung and dying
 // owners included, for the tests of reading the clipboard. It writes "owned" to stdout once it
-// holds CLIPBOARD and ends when another program takes it.
-// Usage: clipboard-owner MODE [TEXT] [DELAY_MS]
+// holds the selection (CLIPBOARD unless told) and ends when another program takes it.
+// Usage: clipboard-owner MODE [TEXT] [DELAY_MS] [SELECTION]   (SELECTION: CLIPBOARD or PRIMARY)
 //   prompt         answers TARGETS and the text at once
 //   slow           answers the text DELAY_MS after it is asked
 //   stall-targets  answers TARGETS, never the text
@@ -215,7 +215,7 @@ void OnPropertyDeleted(const xcb_property_notify_event_t& p) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: clipboard-owner MODE [TEXT] [DELAY_MS]\n");
+        std::fprintf(stderr, "usage: clipboard-owner MODE [TEXT] [DELAY_MS] [SELECTION]\n");
         return 2;
     }
     mode = argv[1];
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "clipboard-owner: no X server\n");
         return 1;
     }
-    clipboard = Intern("CLIPBOARD");
+    clipboard = Intern(argc > 4 ? argv[4] : "CLIPBOARD");
     targets = Intern("TARGETS");
     incr = Intern("INCR");
     utf8 = Intern("UTF8_STRING");
