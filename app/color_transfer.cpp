@@ -1,18 +1,45 @@
 #include "app/color_transfer.h"
 
 #include "app/preview_notice.h"
+#include "color/contrast.h"
+#include "color/drawn_contrast.h"
+#include "color/notation_parse.h"
 #include "desktop/clipboard_reader.h"
 #include "editor/apply_color.h"
 #include "editor/chosen_colors.h"
+#include "editor/preview.h"
 
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 
 namespace app {
+namespace {
 
-ColorTransfer::ColorTransfer(const form::Form& form, PreviewNotice& notice)
-    : QObject(form.frmRGB), form_(form), notice_(notice),
+// What leaving a pasted color's opacity out means for the contrast the window shows: the ratio
+// of the opaque color beside the one a browser would draw.
+QString ContrastOfOpaque(const form::Form& form, const editor::TargetState& state, double alpha) {
+    const editor::ChosenPair chosen = editor::ChosenColors(form, state);
+    const double opaque = color::ContrastRatio(chosen.foreground, chosen.background);
+    if (editor::EditingForeground(form)) {
+        const color::DrawnContrast drawn =
+            color::ContrastAsDrawn(chosen.foreground, alpha, chosen.background, 1);
+        return QStringLiteral("contrast %1 is of the opaque text; at %2 % over this background "
+                              "it is %3")
+            .arg(color::RatioText(opaque), color::OpacityPercent(alpha),
+                 color::RatioText(drawn.ratio));
+    }
+    const color::DrawnContrast drawn =
+        color::ContrastAsDrawn(chosen.foreground, 1, chosen.background, alpha);
+    return QStringLiteral("contrast %1 is of the opaque background; at %2 % over white it is %3")
+        .arg(color::RatioText(opaque), color::OpacityPercent(alpha), color::RatioText(drawn.ratio));
+}
+
+} // namespace
+
+ColorTransfer::ColorTransfer(const form::Form& form, const editor::TargetState& state,
+                             PreviewNotice& notice)
+    : QObject(form.frmRGB), form_(form), state_(state), notice_(notice),
       reader_(new desktop::ClipboardReader(this)) {
     connect(reader_, &desktop::ClipboardReader::finished, this,
             [this](const desktop::ClipboardColor& reading) {
@@ -59,8 +86,12 @@ void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
             emit pasted(*reading.color);
         }
         // Shown once the color is in place, which takes any earlier notice away.
-        if (!reading.note.isEmpty()) {
-            notice_.show(reading.note);
+        QString note = reading.note;
+        if (reading.alpha < 1) {
+            note += QStringLiteral("; ") + ContrastOfOpaque(form_, state_, reading.alpha);
+        }
+        if (!note.isEmpty()) {
+            notice_.show(note);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "color/rgb.h"
 #include "desktop/clipboard_color.h"
+#include "editor/target_state.h"
 #include "form/form.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ class ColorTransfer : public QObject {
     Q_OBJECT
 public:
     // A child of the window.
-    ColorTransfer(const form::Form& form, PreviewNotice& notice);
+    ColorTransfer(const form::Form& form, const editor::TargetState& state, PreviewNotice& notice);
 
     // The color being edited written as format, with the color itself beside it; a notice
     // says what was copied.
@@ -32,8 +33,8 @@ public:
 
     // Reads the clipboard and applies its color to the color being edited once the read ends,
     // unless the target was switched or the window edited meanwhile, and shows the note of a
-    // color changed to be shown. When there is no color to apply, nothing changes and a
-    // notice at the preview says why.
+    // color changed to be shown; for an opacity left out, what that means for the contrast. When
+    // there is no color to apply, nothing changes and a notice at the preview says why.
     void paste();
 
     // Tells what the clipboard holds once that is known: at once, or when the pending read
@@ -55,6 +56,7 @@ private:
     void stopWatching();
 
     const form::Form& form_;
+    const editor::TargetState& state_;
     PreviewNotice& notice_;
     desktop::ClipboardReader* reader_; // a child
     bool pasting_ = false;             // a paste waits for the pending read

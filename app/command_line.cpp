@@ -3,7 +3,8 @@
 #include "app/application_identity.h"
 #include "app/project.h"
 #include "color/contrast.h"
-#include "color/notation_parse.h"
+#include "color/copied_color.h"
+#include "color/drawn_contrast.h"
 #include "color/notation_table.h"
 #include "color/shown_text.h"
 
@@ -139,7 +140,7 @@ CommandLineRequest Refuse(const QString& message) {
 
 QString NotAColor(const QString& where, const QString& text) {
     return QStringLiteral("%1: '%2' is not a color (%3); give %4.")
-        .arg(where, color::ShownText(text), color::ReadColorText(text).refusal,
+        .arg(where, color::ShownText(text), color::ReadCopiedColor(text).refusal,
              color::NotationForms());
 }
 
@@ -157,7 +158,7 @@ OptionColor ReadOptionColor(const QCommandLineParser& parser, const QString& nam
                                                                                       : name;
     OptionColor result;
     for (const QString& value : parser.values(name)) {
-        result.color = color::ParseColor(value);
+        result.color = color::ReadCopiedColor(value).color;
         if (!result.color) {
             return {std::nullopt, NotAColor(QStringLiteral("--") + spelled, value)};
         }
@@ -179,17 +180,25 @@ CommandLineRequest AnswerContrast(const QCommandLineParser& parser) {
                               .arg(name));
         }
     }
-    const std::optional<color::Rgb> foreground = color::ParseColor(colors[0]);
-    if (!foreground) {
+    const color::ColorReading foreground = color::ReadCopiedColor(colors[0]);
+    if (!foreground.color) {
         return Refuse(NotAColor(QStringLiteral("--contrast FOREGROUND"), colors[0]));
     }
-    const std::optional<color::Rgb> background = color::ParseColor(colors[1]);
-    if (!background) {
+    const color::ColorReading background = color::ReadCopiedColor(colors[1]);
+    if (!background.color) {
         return Refuse(NotAColor(QStringLiteral("--contrast BACKGROUND"), colors[1]));
     }
-    const double ratio = color::ContrastRatio(*foreground, *background);
-    Write(stdout, color::ContrastReport(ratio) + u'\n');
-    return EndWith(color::JudgeContrast(ratio).aa ? kExitSuccess : kExitContrastTooLow);
+    // A translucent color counts as a browser draws it, and both outputs say so.
+    const color::DrawnContrast drawn = color::ContrastAsDrawn(*foreground.color, foreground.alpha,
+                                                              *background.color, background.alpha);
+    QString line = color::ContrastReport(drawn.ratio);
+    if (!drawn.composited.isEmpty()) {
+        line += QStringLiteral(" (%1)").arg(drawn.composited);
+        Write(stderr,
+              QStringLiteral("The ratio is of the colors as drawn: %1\n").arg(drawn.composited));
+    }
+    Write(stdout, line + u'\n');
+    return EndWith(color::JudgeContrast(drawn.ratio).aa ? kExitSuccess : kExitContrastTooLow);
 }
 
 // --convert TEXT [--to FORMAT]: the color on standard output, a note or the refusal on
@@ -208,7 +217,7 @@ CommandLineRequest AnswerConvert(const QCommandLineParser& parser) {
         return Refuse(QStringLiteral("--to takes %1, not '%2'.")
                           .arg(color::NotationNames(), color::ShownText(to)));
     }
-    const color::ColorReading reading = color::ReadColorText(parser.value(kConvert));
+    const color::ColorReading reading = color::ReadCopiedColor(parser.value(kConvert));
     if (!reading.color) {
         Write(stderr, reading.refusal + u'\n');
         return EndWith(kExitBadCommandLine);

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/font_preparation.h"
+#include "app/process_end.h"
 #include "app/start_colors.h"
 
 #include <QApplication>
@@ -28,17 +29,20 @@ int main(int argc, char** argv) {
     platform.pass();
     app::SetApplicationIdentity();
     fonts.finish();
-    app::ColorWindow window;
-    // Before the first frame, so that the window's own start colors are never seen.
-    app::ApplyStartColors(window.form(), request.start);
-    window.show();
-    const int exit_code = QApplication::exec();
-    if (request.print) {
-        // Every way of closing ends the event loop with the window still here to read.
-        std::fputs(
-            app::ChosenColorsText(window.form(), window.targetState()).toLatin1().constData(),
-            stdout);
-        std::fflush(stdout);
+    int exit_code = 0;
+    {
+        app::ColorWindow window;
+        // Before the first frame, so that the window's own start colors are never seen.
+        app::ApplyStartColors(window.form(), request.start);
+        window.show();
+        exit_code = QApplication::exec();
+        if (request.print) {
+            // Every way of closing ends the event loop with the window still here to read.
+            std::fputs(
+                app::ChosenColorsText(window.form(), window.targetState()).toLatin1().constData(),
+                stdout);
+            std::fflush(stdout);
+        }
     }
-    return exit_code;
+    return app::EndAfterWindow(exit_code);
 }

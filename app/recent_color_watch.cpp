@@ -27,7 +27,7 @@ void RecentColorWatch::switched(bool toForeground) {
     }
     // The switch is done: the color left is the one its preview was left showing.
     const color::Rgb left = toForeground ? state_.shownBG : state_.shownFG;
-    if (holds_ == 0 && left != *unedited_) {
+    if (left != *unedited_) {
         colors_.enter(left,
                       toForeground ? ColorSource::EditedBackground : ColorSource::EditedForeground);
     }

@@ -24,18 +24,6 @@ public:
 
     const RecentColors& colors() const { return colors_; }
 
-    // While one lives, switches of target enter nothing (a swap switches on its own).
-    class Hold {
-    public:
-        explicit Hold(RecentColorWatch& watch) : watch_(watch) { ++watch_.holds_; }
-        ~Hold() { --watch_.holds_; }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        RecentColorWatch& watch_;
-    };
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,7 +36,6 @@ private:
     // The color being edited as its target was entered or a command last entered it; none
     // before the window is first shown.
     std::optional<color::Rgb> unedited_;
-    int holds_ = 0;
 };
 
 } // namespace app

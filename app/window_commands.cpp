@@ -27,7 +27,7 @@ namespace app {
 WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
                                const editor::TargetState& state)
     : form_(form), state_(state), notice_(new PreviewNotice(window, form)),
-      vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, *notice_)),
+      vision_(new ShownVision(window, form)), transfer_(new ColorTransfer(form, state, *notice_)),
       actions_(AddWindowActions(window)),
       contrast_(new ContrastView(window, form, state, *vision_)),
       recent_(new RecentColorWatch(form, state)) {
@@ -95,10 +95,8 @@ void WindowCommands::makeReadable(double target) const {
 
 void WindowCommands::swap() const {
     const color::Rgb edited = editor::EditedColor(form_);
-    {
-        const RecentColorWatch::Hold hold(*recent_);
-        editor::SwapColors(form_, state_);
-    }
+    // Its own switches enter the same two colors as edited; entered again, they say swapped.
+    editor::SwapColors(form_, state_);
     const color::Rgb now = editor::EditedColor(form_);
     if (now != edited) {
         recent_->enter(edited, ColorSource::Swapped);

@@ -1,7 +1,8 @@
 // What reading a pasted color costs: the refusal of long texts of digits, which must stay
-// linear in the length and far inside a frame per kilobyte, a text of each notation family, and
-// gamut mapping on its own.
+// linear in the length and far inside a frame per kilobyte, a text of each notation family, a
+// color in the code around it, and gamut mapping on its own.
 #include "color/color_spaces.h"
+#include "color/copied_color.h"
 #include "color/gamut_map.h"
 #include "color/notation_format.h"
 #include "color/notation_parse.h"
@@ -29,21 +30,26 @@ QString DigitsText(Wrapping wrapping, qsizetype digits) {
     return run;
 }
 
-// Refusing 1 KB to 1 MB of digits: bare, as a channel of an rgb() one value short, or as a color
-// number far out of range.
-void BM_RefuseDigits(benchmark::State& state, Wrapping wrapping) {
-    const QString text = DigitsText(wrapping, qsizetype(state.range(0)));
-    if (color::ParseColor(text)) {
+// Refusing a long text, timed per KiB of it.
+void TimeRefusal(benchmark::State& state, const QString& text,
+                 color::ColorReading (*read)(QStringView)) {
+    if (read(text).color) {
         state.SkipWithError("the text was accepted");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(color::ParseColor(text));
+        benchmark::DoNotOptimize(read(text));
     }
     state.SetComplexityN(state.range(0));
     state.counters["time_per_KiB"] =
         benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1024,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Refusing 1 KB to 1 MB of digits: bare, as a channel of an rgb() one value short, or as a color
+// number far out of range.
+void BM_RefuseDigits(benchmark::State& state, Wrapping wrapping) {
+    TimeRefusal(state, DigitsText(wrapping, qsizetype(state.range(0))), color::ReadColorText);
 }
 BENCHMARK_CAPTURE(BM_RefuseDigits, bare, Wrapping::Bare)
     ->RangeMultiplier(4)
@@ -102,6 +108,56 @@ void BM_Refuse(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_Refuse, count, "rgb(1, 2)");
 BENCHMARK_CAPTURE(BM_Refuse, name, "tomatoe");
 BENCHMARK_CAPTURE(BM_Refuse, two_colors, "#FFFFFF #000000");
+
+// A color read out of the code around it, as pasted texts are read.
+void BM_Copied(benchmark::State& state, const char* text) {
+    const QString pasted = QString::fromUtf8(text);
+    if (!color::ReadCopiedColor(pasted).color) {
+        state.SkipWithError("the text was refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color::ReadCopiedColor(pasted));
+    }
+}
+BENCHMARK_CAPTURE(BM_Copied, alone, "#1A2B3C");
+BENCHMARK_CAPTURE(BM_Copied, declaration, "color: #1a2b3c;");
+BENCHMARK_CAPTURE(BM_Copied, quoted_string, "\"rgb(26 43 60 / 50%)\"");
+BENCHMARK_CAPTURE(BM_Copied, json_line, "\"primary\": \"#1a2b3c\",");
+BENCHMARK_CAPTURE(BM_Copied, css_rule, ".btn { color: #1a2b3c; padding: 4px 8px; }");
+BENCHMARK_CAPTURE(BM_Copied, flutter, "Color(0xFF1A2B3C)");
+BENCHMARK_CAPTURE(BM_Copied, swift, "UIColor(red: 0.1, green: 0.17, blue: 0.24, alpha: 1)");
+
+enum class Around { Digits, Declarations, Keys };
+
+QString AroundText(Around around, qsizetype length) {
+    switch (around) {
+    case Around::Digits:
+        return QString(length, u'9');
+    case Around::Declarations:
+        return QStringLiteral("x: 1;").repeated(length / 5) + QStringLiteral("color: red");
+    case Around::Keys:
+        return QStringLiteral("a: ").repeated(length / 3) + QStringLiteral("#12345");
+    }
+    return QString();
+}
+
+// Refusing 1 KB to 1 MB of text around colors: a run of digits, many declarations, keys in keys.
+void BM_RefuseCopied(benchmark::State& state, Around around) {
+    TimeRefusal(state, AroundText(around, qsizetype(state.range(0))), color::ReadCopiedColor);
+}
+BENCHMARK_CAPTURE(BM_RefuseCopied, digits, Around::Digits)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RefuseCopied, declarations, Around::Declarations)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RefuseCopied, keys, Around::Keys)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
 
 // Gamut mapping alone, from OKLCh colors outside sRGB at every twelfth of the hue circle.
 void BM_GamutMap(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QStringView>
 
 namespace color {
 
@@ -26,6 +27,15 @@ constexpr int HexDigitValue(QChar c) {
         return u - u'a' + 10;
     }
     return -1;
+}
+
+inline bool AllHexDigits(QStringView text) {
+    for (QChar c : text) {
+        if (HexDigitValue(c) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace color

@@ -93,7 +93,7 @@ bool IsNone(const CssToken& t) {
 }
 
 // A hue in degrees [0, 360) from a number (degrees) or an angle; an integer part of any
-// length turns exactly.
+// length, with an exponent or without, turns exactly.
 std::optional<double> HueOf(const CssToken& t) {
     if (IsNone(t)) {
         return 0.0;
@@ -118,7 +118,7 @@ std::optional<double> HueOf(const CssToken& t) {
         return std::nullopt;
     }
     double turned = 0;
-    if (!n.exponent && circle != 2 * std::numbers::pi) {
+    if (circle != 2 * std::numbers::pi) {
         turned = std::fmod(std::fmod(double(n.wholeMod3600), circle) + n.fraction, circle);
         turned = n.negative ? -turned : turned;
     } else {

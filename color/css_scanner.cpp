@@ -111,6 +111,43 @@ double ValueOf(Digits d) {
     return std::strtod(text, nullptr);
 }
 
+// A run of digits in the text.
+struct DigitRun {
+    qsizetype from = 0;
+    qsizetype count = 0;
+};
+
+// The whole part modulo 3600 and the fraction of the number whose digits are those of whole
+// and then of fraction, with its point after the first `point` of them (the exponent moves
+// it): exact however many digits or zeros the number is written with, as a hue needs.
+void SplitForHue(QStringView text, DigitRun whole, DigitRun fraction, std::int64_t point,
+                 CssNumber& n) {
+    const qsizetype count = whole.count + fraction.count;
+    const auto digit = [&](qsizetype k) {
+        return DigitValue(k < whole.count ? text[whole.from + k]
+                                          : text[fraction.from + k - whole.count]);
+    };
+    int mod = 0;
+    for (qsizetype k = 0; k < count && k < point; ++k) {
+        mod = (mod * 10 + digit(k)) % 3600;
+    }
+    // 10^k is 2800 modulo 3600 for every k from 4 on: more zeros change nothing.
+    for (std::int64_t zeros = point - count; zeros > 0 && zeros > point - count - 8; --zeros) {
+        mod = mod * 10 % 3600;
+    }
+    n.wholeMod3600 = mod;
+    n.fraction = 0;
+    double place = 0.1;
+    for (std::int64_t lead = point; lead < 0 && place > 0; ++lead) {
+        place = lead > -20 ? place / 10 : 0;
+    }
+    for (qsizetype k = std::max<std::int64_t>(point, 0), used = 0; k < count && used < 17;
+         ++k, ++used) {
+        n.fraction += digit(k) * place;
+        place /= 10;
+    }
+}
+
 // Reads the number starting at `i` into `n` and returns where it ends, or `i` when none.
 qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
     const qsizetype from = i;
@@ -124,11 +161,18 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
         return from;
     }
     Digits d;
+    const qsizetype wholeFrom = i;
     i = ScanWhole(text, i, d, n);
+    const DigitRun whole{wholeFrom, i - wholeFrom};
+    DigitRun fraction{i, 0};
     if (i + 1 < text.size() && text[i] == u'.' && DigitAt(text, i + 1)) {
+        fraction.from = i + 1;
         i = ScanFraction(text, i + 1, d, n);
+        fraction.count = i - fraction.from;
     }
+    const std::int64_t scaleBefore = d.scale;
     i = ScanExponent(text, i, d, n);
+    SplitForHue(text, whole, fraction, whole.count + (d.scale - scaleBefore), n);
     double value = ValueOf(d);
     n.whole = n.negative ? -value : value;
     if (!(value <= kCssNumberCap)) {
@@ -140,13 +184,9 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
 
 } // namespace
 
-CssToken CssScanner::Next(bool* blanksBefore) {
-    const qsizetype blankFrom = pos_;
+CssToken CssScanner::Next() {
     while (pos_ < text_.size() && IsCssBlank(text_[pos_].unicode())) {
         ++pos_;
-    }
-    if (blanksBefore != nullptr) {
-        *blanksBefore = pos_ > blankFrom;
     }
     CssToken token;
     const qsizetype from = pos_;

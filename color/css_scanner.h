@@ -8,7 +8,7 @@ namespace color {
 
 // A CSS number: sign, digits, fraction, exponent. Its value is kept twice: as the nearest
 // double, and for hues as the whole part modulo 3600 with the fraction, so that a hue of any
-// length turns exactly.
+// length turns exactly, however its digits are written (8231e24 as 8.231e27).
 struct CssNumber {
     double value = 0; // saturated to +-kCssNumberCap
     double whole = 0; // not saturated (infinite beyond the doubles), for a hue
@@ -39,8 +39,8 @@ class CssScanner {
 public:
     CssScanner(QStringView text, qsizetype from) : text_(text), pos_(from) {}
 
-    // Skips the blanks before the next token and reads it; says in `blanksBefore` whether any.
-    CssToken Next(bool* blanksBefore = nullptr);
+    // Skips the blanks before the next token and reads it.
+    CssToken Next();
     qsizetype Position() const { return pos_; }
 
 private:

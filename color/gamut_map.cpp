@@ -8,6 +8,10 @@ namespace {
 // deltaEOK below this is not seen; the search stops when the chroma interval is this narrow.
 constexpr double kJustNoticeable = 0.02;
 constexpr double kChromaEpsilon = 0.0001;
+// An exact half comes out of a few operations on doubles a few units in the last place below
+// (1 - 0.3 - 0.5 is 0.19999999999999998): within this of a half, a level is taken as the half.
+// Only a text written with a dozen significant digits can land there otherwise.
+constexpr double kHalfSlack = 1e-9;
 
 double DeltaEok(Triple oneSrgb, Triple twoOklab) {
     const Triple one = OklabOfSrgb(oneSrgb);
@@ -32,9 +36,15 @@ Triple ClippedToSrgb(Triple srgb) {
     return srgb;
 }
 
+int LevelRounded(double level) {
+    const double held = level >= kChannelMax ? kChannelMax : level > 0 ? level : 0;
+    const double whole = std::floor(held);
+    return static_cast<int>(held - whole >= 0.5 - kHalfSlack ? whole + 1 : whole);
+}
+
 int ChannelOfUnit(double unit) {
     const double clipped = unit >= 1 ? 1 : unit > 0 ? unit : 0;
-    return static_cast<int>(std::floor(clipped * kChannelMax + 0.5));
+    return LevelRounded(clipped * kChannelMax);
 }
 
 Rgb RgbOfSrgb(Triple srgb) {

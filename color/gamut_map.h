@@ -18,7 +18,11 @@ Triple ClippedToSrgb(Triple srgb);
 // is exactly white.
 Triple MapIntoSrgb(Triple srgb, Triple oklab);
 
-// Each channel limited to [0, 1] and then round(v * 255), halves up.
+// A level from 0 to 255, held to that range and rounded to nearest, halves up as CSS rounds:
+// a level a hair below an exact half, as double arithmetic leaves one, counts as the half.
+int LevelRounded(double level);
+
+// Each channel limited to [0, 1] and then round(v * 255), halves up as LevelRounded.
 int ChannelOfUnit(double unit);
 Rgb RgbOfSrgb(Triple srgb);
 

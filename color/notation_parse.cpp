@@ -26,8 +26,9 @@ constexpr bool IsInnerBlank(char16_t u) {
     return u == u' ' || u == u'\t' || u == u'\u00A0';
 }
 
+// CSS counts a form feed as a blank too.
 constexpr bool IsOuterBlank(char16_t u) {
-    return IsInnerBlank(u) || u == u'\r' || u == u'\n';
+    return IsInnerBlank(u) || u == u'\r' || u == u'\n' || u == u'\f';
 }
 
 constexpr bool IsAsciiLetter(char16_t u) {
@@ -40,6 +41,11 @@ constexpr bool IsAsciiAlnum(char16_t u) {
 
 constexpr bool IsNameChar(char16_t u) {
     return IsAsciiAlnum(u) || u == u'-' || u == u'_';
+}
+
+// A word is refused whole: "grün", not "gr".
+bool IsWordChar(char16_t u) {
+    return IsNameChar(u) || (u > 0x7F && QChar(u).isLetterOrNumber());
 }
 
 constexpr bool IsNumberChar(char16_t u) {
@@ -77,18 +83,13 @@ ItemReading Refused(QString refusal) {
     return {{std::nullopt, QString(), std::move(refusal)}, 0};
 }
 
-ItemReading Read(Rgb c, qsizetype end, QString note = QString()) {
-    return {{c, std::move(note), QString()}, end};
+ItemReading Read(Rgb c, qsizetype end, QString note = QString(), double alpha = 1) {
+    return {{c, std::move(note), QString(), alpha}, end};
 }
 
-QString OpacityNote(double alpha) {
-    if (alpha >= 1) {
-        return QString();
-    }
-    // Never "100 %" for an opacity that is not full.
-    const double tenths = std::min(std::floor(alpha * 1000 + 0.5), 999.0);
-    return QStringLiteral("Opacity %1 % left out: the preview shows opaque colors")
-        .arg(QString::number(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1));
+// A color with its opacity, which the note tells when it is not full.
+ItemReading ReadTranslucent(Rgb c, qsizetype end, double alpha) {
+    return Read(c, end, OpacityNote(alpha), std::min(alpha, 1.0));
 }
 
 QString Joined(const QString& one, const QString& two) {
@@ -137,29 +138,40 @@ ItemReading ReadHash(QStringView text) {
     };
     const Rgb c{channel(0), channel(1), channel(2)};
     const double alpha = n == 4 || n == 8 ? channel(3) / double(kChannelMax) : 1.0;
-    return Read(c, end, OpacityNote(alpha));
+    return ReadTranslucent(c, end, alpha);
+}
+
+int PairAt(QStringView digits, qsizetype pair) {
+    return HexAt(digits, 2 * pair) * 16 + HexAt(digits, 2 * pair + 1);
 }
 
 Rgb SixHex(QStringView digits) {
-    return {HexAt(digits, 0) * 16 + HexAt(digits, 1), HexAt(digits, 2) * 16 + HexAt(digits, 3),
-            HexAt(digits, 4) * 16 + HexAt(digits, 5)};
+    return {PairAt(digits, 0), PairAt(digits, 1), PairAt(digits, 2)};
 }
 
-bool AllHex(QStringView digits) {
-    for (QChar c : digits) {
-        if (HexDigitValue(c) < 0) {
-            return false;
-        }
-    }
-    return true;
+// RRGGBB, or RRGGBBAA as GIMP and Inkscape write it, without "#".
+ItemReading ReadBareHex(QStringView digits) {
+    const double alpha = digits.size() == 8 ? PairAt(digits, 3) / double(kChannelMax) : 1.0;
+    return ReadTranslucent(SixHex(digits), digits.size(), alpha);
 }
 
-// 0x1A2B3C, as programs write colors.
+bool IsBareHex(QStringView run) {
+    return (run.size() == 6 || run.size() == 8) && AllHexDigits(run);
+}
+
+// 0x1A2B3C, as programs write colors, or 0xFF1A2B3C with the opacity first, as Android,
+// Flutter, Compose and Qt's QRgb do.
 ItemReading ReadZeroX(QStringView text) {
     const qsizetype end = RunOf(text, 2, IsAsciiAlnum);
     const QStringView digits = text.sliced(2, end - 2);
-    if (digits.size() != 6 || !AllHex(digits)) {
-        return HexDigitsRefusal(text.first(end), digits, QStringLiteral("0x takes 6"));
+    if ((digits.size() != 6 && digits.size() != 8) || !AllHexDigits(digits)) {
+        return HexDigitsRefusal(
+            text.first(end), digits,
+            QStringLiteral("0x takes 6 (0xRRGGBB) or 8 with the opacity first (0xAARRGGBB)"));
+    }
+    if (digits.size() == 8) {
+        return ReadTranslucent(SixHex(digits.sliced(2)), end,
+                               PairAt(digits, 0) / double(kChannelMax));
     }
     return Read(SixHex(digits), end);
 }
@@ -210,7 +222,7 @@ ItemReading ReadFunction(QStringView text, QStringView name, qsizetype open) {
                                            "show, %2")
                                 .arg(ShownText(text.first(f.end)), FormatHashHex(c)));
     }
-    return Read(c, f.end, note);
+    return Read(c, f.end, note, f.color->alpha);
 }
 
 ItemReading ReadName(QStringView name) {
@@ -248,8 +260,15 @@ ItemReading PlainNumberRefusal(QStringView number) {
     if (whole && number.size() <= 8 && number.toInt() <= kColorValueMax) {
         value = number.toInt();
     }
-    return Refused(QStringLiteral("A plain number is not read as a color; write %1 or %2")
-                       .arg(FormatWindowDec(RgbOf(value)), FormatHashHex(RgbOf(value))));
+    const QString advice = QStringLiteral("A plain number is not read as a color; write %1 or %2")
+                               .arg(FormatWindowDec(RgbOf(value)), FormatHashHex(RgbOf(value)));
+    // Eight digits beyond the color numbers may be RRGGBBAA without its "#".
+    if (whole && number.size() == 8 && number.toInt() > kColorValueMax) {
+        return Refused(
+            advice +
+            QStringLiteral(", or #%1 for red, green, blue and opacity").arg(number.toString()));
+    }
+    return Refused(advice);
 }
 
 // The color the text starts with, up to where it ends.
@@ -261,23 +280,24 @@ ItemReading ReadItem(QStringView text) {
     if (first == u'0' && text.size() > 1 && (text[1] == u'x' || text[1] == u'X')) {
         return ReadZeroX(text);
     }
-    if (IsAsciiLetter(first)) {
-        const qsizetype end = RunOf(text, 0, IsNameChar);
+    if (IsAsciiLetter(first) || (first > 0x7F && QChar(first).isLetter())) {
+        const qsizetype end = RunOf(text, 0, IsWordChar);
         const QStringView word = text.first(end);
         const qsizetype open = RunOf(text, end, IsInnerBlank);
         if (open < text.size() && text[open] == u'(') {
             return ReadFunction(text, word, open);
         }
-        if (word.size() == 6 && AllHex(word)) {
-            return Read(SixHex(word), end);
+        if (IsBareHex(word)) {
+            return ReadBareHex(word);
         }
         return ReadName(word);
     }
     if (IsNumberChar(first)) {
         const qsizetype end = RunOf(text, 0, IsNumberChar);
         const QStringView run = text.first(end);
-        if (run.size() == 6 && AllHex(run)) {
-            return Read(SixHex(run), end);
+        // Eight decimal digits stay a plain number.
+        if (IsBareHex(run) && (run.size() == 6 || !IsCssNumber(run))) {
+            return ReadBareHex(run);
         }
         if (IsCssNumber(run)) {
             return PlainNumberRefusal(run);
@@ -308,12 +328,32 @@ std::optional<ColorReading> ReadCaption(QStringView text, qsizetype lineFeed) {
         return ColorReading{
             std::nullopt, QString(),
             QStringLiteral("The RGB and DEC lines name different colors: %1 and %2")
-                .arg(FormatHashHex(*fromRgb.reading.color), FormatHashHex(*fromDec.reading.color))};
+                .arg(FormatHashHex(*fromRgb.reading.color), FormatHashHex(*fromDec.reading.color)),
+            1, true};
     }
     return fromRgb.reading;
 }
 
 } // namespace
+
+QString OpacityPercent(double alpha) {
+    // Never "100" for an opacity that is not full.
+    const double held = alpha >= 0 ? std::min(alpha, 1.0) : 0.0;
+    const double tenths = held >= 1 ? 1000 : std::min(std::floor(held * 1000 + 0.5), 999.0);
+    return QString::number(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1);
+}
+
+QString OpacityNote(double alpha) {
+    if (alpha >= 1) {
+        return QString();
+    }
+    return QStringLiteral("Opacity %1 % left out: the preview shows opaque colors")
+        .arg(OpacityPercent(alpha));
+}
+
+ColorReading TwoColors() {
+    return {std::nullopt, QString(), QStringLiteral("This holds two colors; paste one"), 1, true};
+}
 
 ColorReading ReadColorText(QStringView text) {
     const QStringView trimmed = TrimmedBy(text, IsOuterBlank);
@@ -335,7 +375,7 @@ ColorReading ReadColorText(QStringView text) {
         return item.reading;
     }
     if (ReadItem(rest).reading.color) {
-        return {std::nullopt, QString(), QStringLiteral("This holds two colors; paste one")};
+        return TwoColors();
     }
     return {std::nullopt, QString(),
             QStringLiteral("%1 has more after the color: %2")

@@ -7,8 +7,9 @@ namespace {
 
 constexpr Notation kNotations[] = {
     {u"hex", u"#RRGGBB (or #RGB, #RGBA, #RRGGBBAA)", u"#1A2B3C", FormatHashHex, false},
-    {u"bare", u"RRGGBB", u"1A2B3C", FormatBareHex, true},
+    {u"bare", u"RRGGBB (or RRGGBBAA)", u"1A2B3C", FormatBareHex, true},
     {u"", u"0xRRGGBB", u"0x1A2B3C", nullptr, false},
+    {u"", u"0xAARRGGBB", u"0xFF1A2B3C", nullptr, false},
     {u"rgb", u"rgb(r, g, b)", u"rgb(26, 43, 60)", FormatCssRgb, true},
     {u"rgb-spaces", u"rgb(r g b / alpha)", u"rgb(26 43 60)", FormatCssRgbSpaces, true},
     {u"", u"rgba(r, g, b, alpha)", u"rgba(26, 43, 60, 1)", nullptr, false},
@@ -35,7 +36,7 @@ std::span<const Notation> Notations() {
 
 const Notation* NotationNamed(QStringView name) {
     for (const Notation& n : kNotations) {
-        if (!n.name.isEmpty() && n.name == name) {
+        if (!n.name.isEmpty() && n.name.compare(name, Qt::CaseInsensitive) == 0) {
             return &n;
         }
     }

@@ -21,7 +21,7 @@ struct Notation {
 
 std::span<const Notation> Notations();
 
-// The notation --convert --to names, if it writes one.
+// The notation --convert --to names (in any case), if it writes one.
 const Notation* NotationNamed(QStringView name);
 
 // "#RRGGBB (or #RGB, ...), RRGGBB, ... or a CSS color name": the forms, for help and errors.

@@ -2,17 +2,25 @@
 # with its own instrumentation.
 set(RGB_COLOR_SOURCES
   ascii_digits.h
+  code_color.cpp
+  code_color.h
   color_spaces.cpp
   color_spaces.h
   color_value.h
   contrast.cpp
   contrast.h
+  copied_color.cpp
+  copied_color.h
   css_function.cpp
   css_function.h
   css_scanner.cpp
   css_scanner.h
   dec_value.cpp
   dec_value.h
+  design_copy.cpp
+  design_copy.h
+  drawn_contrast.cpp
+  drawn_contrast.h
   gamut_map.cpp
   gamut_map.h
   hex_channels.cpp
@@ -46,5 +54,6 @@ set(RGB_COLOR_SOURCES
   strict_value.h
   summary_caption.cpp
   summary_caption.h
+  text_blanks.h
   vision_simulation.cpp
   vision_simulation.h)

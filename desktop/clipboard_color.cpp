@@ -1,6 +1,6 @@
 #include "desktop/clipboard_color.h"
 
-#include "color/notation_parse.h"
+#include "color/copied_color.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -74,8 +74,8 @@ ClipboardColor ReadColor(const QMimeData* data) {
     if (text.trimmed().isEmpty()) {
         return Refusal(empty);
     }
-    color::ColorReading read = color::ReadColorText(text);
-    return {read.color, std::move(read.note), std::move(read.refusal)};
+    color::ColorReading read = color::ReadCopiedColor(text);
+    return {read.color, std::move(read.note), std::move(read.refusal), read.alpha};
 }
 
 ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {

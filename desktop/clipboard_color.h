@@ -18,8 +18,9 @@ namespace desktop {
 // none.
 struct ClipboardColor {
     std::optional<color::Rgb> color;
-    QString note;    // empty when the color was read as written
-    QString refusal; // empty when there is a color
+    QString note;     // empty when the color was read as written
+    QString refusal;  // empty when there is a color
+    double alpha = 1; // the opacity the text gave the color, which the color leaves out
 };
 
 // A reading without a color, for reason.
@@ -44,8 +45,8 @@ QString DecodeText(QByteArrayView format, QByteArray bytes);
 bool Usable(QByteArrayView format, const QByteArray& bytes);
 
 // The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
-// the text holds with blanks around it; a text that holds none is refused with the reason
-// color::ReadColorText gives. Nothing at all, or nothing but blanks, is "The clipboard is
+// the text holds, alone or in the code around it; a text that holds none is refused with the
+// reason color::ReadCopiedColor gives. Nothing at all, or nothing but blanks, is "The clipboard is
 // empty"; data without text (an image, say) "The clipboard holds no text".
 ClipboardColor ReadColor(const QMimeData* data);
 ClipboardColor ReadClipboardColor(const QClipboard& clipboard);

@@ -45,21 +45,61 @@ void SetPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> role
     w->setPalette(p);
 }
 
-QWidget* CreateControl(const ControlDescription& control, QWidget* parent) {
-    const QString caption = QString::fromUtf8(control.caption);
-    switch (control.kind) {
-    case ControlKind::TextField: {
-        auto* field = new TextField(parent);
-        field->setText(caption);
-        field->setAlignment(ToQtAlignment(control.align) | Qt::AlignVCenter);
-        if (control.backColor) {
-            SetPaletteColor(field, {QPalette::Base}, *control.backColor);
-        }
-        if (control.foreColor) {
-            SetPaletteColor(field, {QPalette::Text}, *control.foreColor);
-        }
-        return field;
+QWidget* MakeTextField(const ControlDescription& control, QWidget* parent) {
+    auto* field = new TextField(parent);
+    field->setText(QString::fromUtf8(control.caption));
+    field->setAlignment(ToQtAlignment(control.align) | Qt::AlignVCenter);
+    if (control.backColor) {
+        SetPaletteColor(field, {QPalette::Base}, *control.backColor);
     }
+    if (control.foreColor) {
+        SetPaletteColor(field, {QPalette::Text}, *control.foreColor);
+    }
+    return field;
+}
+
+QWidget* MakeOptionButton(const ControlDescription& control, QWidget* parent) {
+    auto* option = new OptionButton(parent);
+    option->setText(QString::fromUtf8(control.caption));
+    // Before any handler is connected: the window opens with this selection, it is not a
+    // user's Click.
+    option->setChecked(control.selected);
+    option->setAutoFillBackground(true);
+    SetPaletteColor(option, {QPalette::Window, QPalette::Button}, control.backColor.value_or(0));
+    if (control.foreColor) {
+        SetPaletteColor(option, {QPalette::WindowText, QPalette::ButtonText}, *control.foreColor);
+    }
+    return option;
+}
+
+QWidget* MakeCommandButton(const ControlDescription& control, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(control.caption), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    if (control.backColor) {
+        SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *control.backColor);
+    }
+    // Drawn in its back color rather than in the style's shaded button color.
+    auto* style = new FlatFaceStyle;
+    style->setParent(button);
+    button->setStyle(style);
+    return button;
+}
+
+QWidget* MakeLabel(const ControlDescription& control, QWidget* parent) {
+    auto* label = new CaptionLabel(parent);
+    label->setCaption(QString::fromUtf8(control.caption));
+    label->setAlignment(ToQtAlignment(control.align) | Qt::AlignTop);
+    if (control.foreColor) {
+        SetPaletteColor(label, {QPalette::WindowText}, *control.foreColor);
+    }
+    return label;
+}
+
+QWidget* CreateControl(const ControlDescription& control, QWidget* parent) {
+    switch (control.kind) {
+    case ControlKind::TextField:
+        return MakeTextField(control, parent);
     case ControlKind::Frame: {
         auto* frame = new FrameControl(parent);
         SetPaletteColor(frame, {QPalette::Window}, control.backColor.value_or(0));
@@ -71,45 +111,14 @@ QWidget* CreateControl(const ControlDescription& control, QWidget* parent) {
         shape->setTwipsGeometry(control.left, control.top, control.width, control.height);
         return shape;
     }
-    case ControlKind::OptionButton: {
-        auto* option = new OptionButton(parent);
-        option->setText(caption);
-        // Before any handler is connected: the window opens with this selection, it is not
-        // a user's Click.
-        option->setChecked(control.selected);
-        option->setAutoFillBackground(true);
-        SetPaletteColor(option, {QPalette::Window, QPalette::Button},
-                        control.backColor.value_or(0));
-        if (control.foreColor) {
-            SetPaletteColor(option, {QPalette::WindowText, QPalette::ButtonText},
-                            *control.foreColor);
-        }
-        return option;
-    }
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        if (control.backColor) {
-            SetPaletteColor(button, {QPalette::Button, QPalette::Window}, *control.backColor);
-        }
-        // Drawn in its back color rather than in the style's shaded button color.
-        auto* style = new FlatFaceStyle;
-        style->setParent(button);
-        button->setStyle(style);
-        return button;
-    }
+    case ControlKind::OptionButton:
+        return MakeOptionButton(control, parent);
+    case ControlKind::CommandButton:
+        return MakeCommandButton(control, parent);
     case ControlKind::Slider:
         return new ChannelSlider(parent);
-    case ControlKind::Label: {
-        auto* label = new CaptionLabel(parent);
-        label->setCaption(caption);
-        label->setAlignment(ToQtAlignment(control.align) | Qt::AlignTop);
-        if (control.foreColor) {
-            SetPaletteColor(label, {QPalette::WindowText}, *control.foreColor);
-        }
-        return label;
-    }
+    case ControlKind::Label:
+        return MakeLabel(control, parent);
     case ControlKind::Line:
         return new LineControl(control.foreColor.value_or(0),
                                control.border ? control.border->widthPx : 1, parent);

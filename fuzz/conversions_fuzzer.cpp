@@ -2,7 +2,9 @@
 // UTF-16 code units and as Latin-1, and traps when a round-trip property breaks.
 #include "color/color_value.h"
 #include "color/contrast.h"
+#include "color/copied_color.h"
 #include "color/dec_value.h"
+#include "color/drawn_contrast.h"
 #include "color/hex_pair.h"
 #include "color/integer_text.h"
 #include "color/leading_value.h"
@@ -186,6 +188,23 @@ void CheckParse(QStringView text) {
     }
 }
 
+// A color read out of the code around it: a reading as any other, the same color as the text
+// alone gives when it is one, an opacity from 0 to 1, and a contrast as drawn in range.
+void CheckCopied(QStringView text) {
+    const ColorReading copied = ReadCopiedColor(text);
+    CheckReading(copied);
+    const ColorReading alone = ReadColorText(text);
+    Require(!alone.color || (copied.color == alone.color && copied.note == alone.note));
+    Require(copied.alpha >= 0 && copied.alpha <= 1);
+    if (copied.color) {
+        const Rgb c = *copied.color;
+        Require(IsChannel(c.r) && IsChannel(c.g) && IsChannel(c.b));
+        const DrawnContrast drawn = ContrastAsDrawn(c, copied.alpha, Rgb{255 - c.r, c.g, 0}, 0.5);
+        Require(drawn.ratio >= 1 && drawn.ratio <= 21);
+        Require(copied.alpha == 1 || Composited(c, copied.alpha, c) == c);
+    }
+}
+
 // The ratio and the nearest readable color for a reader with that vision: the pair as the
 // reader sees it, channels in range, grays kept gray.
 void CheckContrast(Rgb a, Rgb b, double target, Vision vision) {
@@ -247,6 +266,7 @@ void CheckText(QStringView text, const Steering& steering) {
     CheckDec(b, g, r);
     CheckCaption(r, g, b, text);
     CheckParse(text);
+    CheckCopied(text);
     CheckShown(text);
 }
 

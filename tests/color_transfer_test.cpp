@@ -337,26 +337,57 @@ private slots:
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
     }
 
-    // A color changed to be shown is applied, and the notice says how.
+    // A color changed to be shown is applied, and the notice says how; for an opacity left
+    // out, what that does to the contrast: the text drawn over the background, or the
+    // background over white (#8D959E for both here; the ratios worked out by hand).
+    void pastedNoteIsShown_data() {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        const QString left =
+            QStringLiteral("Opacity 50 % left out: the preview shows opaque colors");
+        QTest::newRow("translucent text on white")
+            << false << "rgba(26, 43, 60, 0.5)"
+            << left + "; contrast 14.44:1 is of the opaque text; at 50 % over this background it "
+                      "is 3.03:1";
+        QTest::newRow("translucent background behind black")
+            << true << "rgba(26, 43, 60, 0.5)"
+            << left + "; contrast 1.45:1 is of the opaque background; at 50 % over white it is "
+                      "6.93:1";
+        QTest::newRow("a declaration, and where it came from")
+            << false << "color: #1a2b3c;"
+            << "Read #1A2B3C from color: #1a2b3c;";
+    }
     void pastedNoteIsShown() {
+        QFETCH(bool, background);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
         const Form& f = window_->form();
-        QGuiApplication::clipboard()->setText(QStringLiteral("rgba(26, 43, 60, 0.5)"));
+        if (background) {
+            ClickOption(f.optBG);
+        }
+        QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
-        QCOMPARE(ShownNotice(*window_),
-                 u"Opacity 50 % left out: the preview shows opaque colors"_qs);
+        QCOMPARE(ShownNotice(*window_), note);
     }
 
     // The notice of a refused paste says nothing about the colors that follow it: it goes
     // with the next change of either color, a good paste or a slider step.
     void refusalNoticeGoesWithTheNextChange_data() {
         QTest::addColumn<bool>("byPaste");
-        QTest::newRow("a good paste") << true;
-        QTest::newRow("a slider step") << false;
+        QTest::addColumn<bool>("background"); // the background is the color that changes
+        QTest::newRow("a good paste") << true << false;
+        QTest::newRow("a slider step") << false << false;
+        QTest::newRow("a slider step of the background") << false << true;
     }
     void refusalNoticeGoesWithTheNextChange() {
         QFETCH(bool, byPaste);
+        QFETCH(bool, background);
         const Form& f = window_->form();
+        if (background) {
+            ClickOption(f.optBG);
+        }
         f.sldG->setFocus(Qt::TabFocusReason);
         QGuiApplication::clipboard()->setText(QStringLiteral("not a color"));
         QTest::keyClick(f.sldG, Qt::Key_V, kCtrlShift);
@@ -367,10 +398,34 @@ private slots:
             QTest::keyClick(f.sldG, Qt::Key_V, kCtrlShift);
             QCOMPARE(testing::SliderColorOf(f), color::ColorValue(10, 43, 3));
         } else {
-            QTest::keyClick(f.sldG, Qt::Key_Right);
-            QCOMPARE(f.sldG->channelValue(), 1);
+            const int before = f.sldG->channelValue();
+            QTest::keyClick(f.sldG, before > 0 ? Qt::Key_Left : Qt::Key_Right);
+            QCOMPARE(f.sldG->channelValue(), before > 0 ? before - 1 : 1);
         }
         QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // A notice too long for the window even in the smallest font is drawn in that font and
+    // cut short, never in a smaller one.
+    void longNoticeKeepsTheSmallestFont() {
+        const Form& f = window_->form();
+        // Both notes, and the color's text as long as a notice quotes it, in a font spaced
+        // out so that it cannot fit.
+        const QString pasted = QStringLiteral("color(display-p3   1   0   0   /   0.25)");
+        const QString note = color::ReadColorText(pasted).note;
+        QFont spaced = window_->font();
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+        window_->setFont(spaced);
+        QFont smallest = spaced;
+        smallest.setPixelSize(9);
+        QVERIFY2(QFontMetricsF(smallest).horizontalAdvance(note) > window_->width(),
+                 qPrintable(note));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
+        QVERIFY2(ShownNotice(*window_).startsWith(note), qPrintable(ShownNotice(*window_)));
+        const QWidget* line = NoticeWidget(*window_);
+        QCOMPARE(line->font().pixelSize(), 9);
+        QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < window_->width());
     }
 
     // One notice at a time: a newer one replaces it, and it goes by itself after a few

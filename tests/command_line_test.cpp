@@ -81,6 +81,8 @@ private slots:
     void refused();
     void contrast_data();
     void contrast();
+    void contrastAsDrawn_data();
+    void contrastAsDrawn();
     void convert_data();
     void convert();
     void badColor_data();
@@ -180,6 +182,8 @@ void CommandLineTest::refused_data() {
         << QStringLiteral("'%1…'").arg(QString(40, u'x'));
     QTest::newRow("--convert with an unknown --to")
         << QStringList{"--convert", "red", "--to", "cmyk"} << QStringLiteral("'cmyk'");
+    QTest::newRow("--convert with an empty --to")
+        << QStringList{"--convert", "red", "--to", ""} << QStringLiteral("not ''");
     QTest::newRow("--to without --convert")
         << QStringList{"--to", "hsl"} << QStringLiteral("--to is given only with --convert");
     QTest::newRow("--convert with --print")
@@ -222,6 +226,22 @@ void CommandLineTest::convert_data() {
                                   << "oklch(90% 0.4 30) is outside sRGB: read as the nearest "
                                      "color it can show, #FFCCC1\n"
                                   << 0;
+    QTest::newRow("--to in any case")
+        << QStringList{"--convert", "#1a2b3c", "--to", "RGB-Spaces"} << "rgb(26 43 60)\n"
+        << "" << 0;
+    QTest::newRow("a declaration, and where it came from")
+        << QStringList{"--convert", "color: #1a2b3c;", "--to", "rgb"} << "rgb(26, 43, 60)\n"
+        << "Read #1A2B3C from color: #1a2b3c;\n"
+        << 0;
+    QTest::newRow("Flutter's color, opacity first")
+        << QStringList{"--convert", "Color(0x801A2B3C)"} << "#1A2B3C\n"
+        << "Read #1A2B3C from Color(0x801A2B3C) — Opacity 50.2 % left out: the preview shows "
+           "opaque colors\n"
+        << 0;
+    QTest::newRow("refused: two colors in a declaration")
+        << QStringList{"--convert", "border: 1px solid #fff; color: #000;"} << ""
+        << "This holds two colors; paste one\n"
+        << 2;
     QTest::newRow("refused: count") << QStringList{"--convert", "rgb(1, 2)", "--to", "hsl"} << ""
                                     << "rgb() needs three values; this has 2\n"
                                     << 2;
@@ -302,6 +322,68 @@ void CommandLineTest::contrast() {
     QCOMPARE(run.err, QString());
 }
 
+// A translucent color counts as a browser draws it: the text over the background, a translucent
+// background over white. The composited colors and the ratios were worked out by hand: each
+// channel alpha * top + (1 - alpha) * bottom, rounded; the ratio of WCAG's luminances.
+void CommandLineTest::contrastAsDrawn_data() {
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("composited");
+    QTest::addColumn<int>("exitCode");
+    const QString fails = QStringLiteral("AA:fail AAA:fail AA-large:fail AAA-large:fail");
+    const QString largeOnly = QStringLiteral("AA:fail AAA:fail AA-large:pass AAA-large:fail");
+    QTest::newRow("#1a2b3c80 on white: 14.44 opaque")
+        << "#1a2b3c80"
+        << "#fff" << QStringLiteral("3.04:1 ") + largeOnly
+        << "foreground at 50.2 % drawn over the background as #8C959D" << 1;
+    QTest::newRow("half black on white: 21 opaque")
+        << "rgba(0, 0, 0, 0.5)"
+        << "white" << QStringLiteral("3.95:1 ") + largeOnly
+        << "foreground at 50 % drawn over the background as #808080" << 1;
+    QTest::newRow("white at 10 % over white stays white")
+        << "#000"
+        << "rgba(255,255,255,0.1)"
+        << "21.00:1 AA:pass AAA:pass AA-large:pass AAA-large:pass"
+        << "background at 10 % drawn over white as #FFFFFF" << 0;
+    QTest::newRow("a translucent background over white: 4.69 opaque")
+        << "#777"
+        << "#00000080" << QStringLiteral("1.12:1 ") + fails
+        << "background at 50.2 % drawn over white as #7F7F7F" << 1;
+    QTest::newRow("both translucent: 2.44 opaque")
+        << "rgb(0 0 0 / 50%)"
+        << "rgb(0 0 255 / 0.5)" << QStringLiteral("2.85:1 ") + fails
+        << "background at 50 % drawn over white as #8080FF; foreground at 50 % drawn over the "
+           "background as #404080"
+        << 1;
+    QTest::newRow("invisible text")
+        << "#fff0"
+        << "#000" << QStringLiteral("1.00:1 ") + fails
+        << "foreground at 0 % drawn over the background as #000000" << 1;
+    QTest::newRow("opaque as written, nothing composited")
+        << "#1a2b3cff"
+        << "color: #fff;"
+        << "14.44:1 AA:pass AAA:pass AA-large:pass AAA-large:pass"
+        << "" << 0;
+}
+
+void CommandLineTest::contrastAsDrawn() {
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+    QFETCH(QString, line);
+    QFETCH(QString, composited);
+    QFETCH(int, exitCode);
+    const Run run = RunProgram({"--contrast", foreground, background});
+    QCOMPARE(run.exit_code, exitCode);
+    if (composited.isEmpty()) {
+        QCOMPARE(run.out, line + u'\n');
+        QCOMPARE(run.err, QString());
+        return;
+    }
+    QCOMPARE(run.out, QStringLiteral("%1 (%2)\n").arg(line, composited));
+    QCOMPARE(run.err, QStringLiteral("The ratio is of the colors as drawn: %1\n").arg(composited));
+}
+
 // A bad color on any option: one line on standard error naming the option, the text (control
 // characters as blanks, a long one cut short) and the notations a color can be written in;
 // exit 2 and no window.
@@ -329,6 +411,11 @@ void CommandLineTest::badColor_data() {
         << QStringLiteral("--background: 'nope'");
     QTest::newRow("the first of two foregrounds bad")
         << QStringList{"--foreground", "nope", "--foreground", "red"}
+        << QStringLiteral("--foreground: 'nope'");
+    QTest::newRow("the second of two foregrounds bad")
+        << QStringList{"--foreground", "red", "--color", "nope"} << QStringLiteral("'nope'");
+    QTest::newRow("--color and --foreground: named --foreground")
+        << QStringList{"--color", "red", "--foreground", "nope"}
         << QStringLiteral("--foreground: 'nope'");
     QTest::newRow("after Qt's own -platform")
         << QStringList{"-platform", "offscreen", "--foreground", "bogus"}
@@ -413,6 +500,13 @@ void CommandLineTest::withoutDisplay_data() {
         << QStringList{"-display", ":987654"} << QStringList{} << 2 << QString()
         << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
                           "display :987654)\n");
+    QTest::newRow("two platforms that fail: the first one's reason")
+        << QStringList{}
+        << QStringList{"QT_QPA_PLATFORM=xcb;wayland", "DISPLAY=:987654",
+                       "WAYLAND_DISPLAY=no-such-display"}
+        << 2 << QString()
+        << QStringLiteral("rgb-color-selection: cannot open a display (could not connect to "
+                          "display :987654)\n");
     QTest::newRow("a Wayland session without a display: Qt's reason")
         << QStringList{} << QStringList{"XDG_SESSION_TYPE=wayland"} << 2 << QString()
         << QStringLiteral("rgb-color-selection: cannot open a display (");
@@ -466,6 +560,7 @@ void CommandLineTest::opensTheWindow_data() {
     QTest::newRow("only Qt's own options") << QStringList{"-platform", "offscreen", "-reverse"};
     QTest::newRow("start colors, printed only when it closes")
         << QStringList{"--foreground", "#1A2B3C", "--background", "white", "--print"};
+    QTest::newRow("--color from code") << QStringList{"--color", "QColor(26, 43, 60)"};
     QTest::newRow("--color and Qt's own option")
         << QStringList{"-platform", "offscreen", "--color", "rgb(1 2 3)"};
     QTest::newRow("the last of two foregrounds")

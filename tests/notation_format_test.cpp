@@ -1,4 +1,5 @@
 // Writing a whole color in each notation, and reading every color back from every one.
+#include "color/color_spaces.h"
 #include "color/hsl.h"
 #include "color/integer_text.h"
 #include "color/notation_format.h"
@@ -9,6 +10,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace color;
@@ -23,6 +25,8 @@ private slots:
     void tableExamplesAreWhatTheyShow();
     void hslAndOklchTakeTheFewestDecimals();
     void hslLightnessScaleHoldsEveryColor();
+    void oklchHueWithinOneTurn_data();
+    void oklchHueWithinOneTurn();
 };
 
 void NotationFormatTest::formats_data() {
@@ -157,6 +161,26 @@ void NotationFormatTest::hslLightnessScaleHoldsEveryColor() {
     const std::optional<Rgb> failing =
         testing::FirstColorFailing([](Rgb c) { return RgbOfHsl(HslOf(c)) == c; });
     QVERIFY2(!failing, failing ? toString(*failing) : "");
+}
+
+// The hue oklch() is written with lies in [0, 360): one a hair below a full turn is 0.
+void NotationFormatTest::oklchHueWithinOneTurn_data() {
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("hue");
+    QTest::newRow("along a") << 0.1 << 0.0 << 0.0;
+    QTest::newRow("a hair below a") << 0.1 << -1e-18 << 0.0;
+    QTest::newRow("along -a") << -0.1 << 0.0 << 180.0;
+    QTest::newRow("along -b") << 0.0 << -0.1 << 270.0;
+}
+
+void NotationFormatTest::oklchHueWithinOneTurn() {
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, hue);
+    const Triple lch = OklchOfOklab({0.5, a, b});
+    QCOMPARE(lch[2], hue);
+    QCOMPARE(lch[1], std::hypot(a, b));
 }
 
 QTEST_APPLESS_MAIN(NotationFormatTest)

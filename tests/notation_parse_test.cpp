@@ -17,6 +17,8 @@ private slots:
     void accepted();
     void cssColors_data();
     void cssColors();
+    void exactHalves_data();
+    void exactHalves();
     void notes_data();
     void notes();
     void refused_data();
@@ -75,6 +77,20 @@ void NotationParseTest::accepted_data() {
     QTest::newRow("longest name") << "lightgoldenrodyellow" << Rgb{250, 250, 210};
     QTest::newRow("0x form") << "0x1A2B3C" << sample;
     QTest::newRow("0X form, lowercase digits") << "0X1a2b3c" << sample;
+    QTest::newRow("0xAARRGGBB, the opacity first") << "0xFF1A2B3C" << sample;
+    QTest::newRow("0xAARRGGBB translucent") << "0x001A2B3C" << sample;
+    QTest::newRow("RRGGBBAA without #") << "1a2b3cff" << sample;
+    QTest::newRow("RRGGBBAA without #, digits first") << "1A2B3C80" << sample;
+    QTest::newRow("six decimal digits are RRGGBB") << "123456" << Rgb{0x12, 0x34, 0x56};
+    QTest::newRow("form feeds around") << "\f#1A2B3C\f" << sample;
+    QTest::newRow("hue written whole and with an exponent")
+        << "hsl(8231000000000000000000000000 100% 50%)" << Rgb{255, 0, 170};
+    QTest::newRow("the same hue with an exponent") << "hsl(8.231e27 100% 50%)" << Rgb{255, 0, 170};
+    QTest::newRow("the same hue, the point moved back") << "hsl(82310000000000000000000000000e-1 "
+                                                           "100% 50%)"
+                                                        << Rgb{255, 0, 170};
+    QTest::newRow("a hue's fraction from its exponent")
+        << "hsl(1205e-1 100% 50%)" << Rgb{0, 255, 2};
     // Read by CSS Color 4 as well, where they were refused before.
     QTest::newRow("#RGBA") << "#1234" << Rgb{0x11, 0x22, 0x33};
     QTest::newRow("#RRGGBBAA") << "#11223344" << Rgb{0x11, 0x22, 0x33};
@@ -124,13 +140,16 @@ void NotationParseTest::cssColors_data() {
     QTest::newRow("hsl green") << "hsl(120deg 100% 25%)" << Rgb{0, 128, 0};
     QTest::newRow("hsl with opacity") << "hsl(120deg 75% 25% / 60%)" << Rgb{16, 112, 16};
     QTest::newRow("hwb green") << "hwb(120 0% 49.8%)" << Rgb{0, 128, 0};
-    QTest::newRow("hwb with opacity") << "hwb(194 0% 0% / .5)" << Rgb{0, 195, 255};
+    // Its green is exactly 23/30 of 255, 195.5, which rounds up.
+    QTest::newRow("hwb with opacity") << "hwb(194 0% 0% / .5)" << Rgb{0, 196, 255};
     QTest::newRow("hwb white and black over 100%") << "hwb(0 60% 60%)" << Rgb{128, 128, 128};
     QTest::newRow("lab 1") << "lab(29.2345% 39.3825 20.0664)" << Rgb{125, 35, 41};
     QTest::newRow("lab 2") << "lab(52.2345% 40.1645 59.9971)" << Rgb{198, 93, 6};
     QTest::newRow("lab 3") << "lab(60.2345% -5.3654 58.956)" << Rgb{157, 147, 24};
     QTest::newRow("lab 4") << "lab(62.2345% -34.9638 47.7721)" << Rgb{104, 166, 57};
     QTest::newRow("lab 5") << "lab(67.5345% -8.6911 -41.6019)" << Rgb{98, 172, 239};
+    QTest::newRow("lab a and b in percent of 125") << "lab(50% 40% 20%)" << Rgb{199, 76, 80};
+    QTest::newRow("lab negative percentages") << "lab(60% -30% 10%)" << Rgb{64, 162, 121};
     QTest::newRow("lch 1") << "lch(29.2345% 44.2 27)" << Rgb{125, 35, 41};
     QTest::newRow("lch 2") << "lch(52.2345% 72.2 56.2)" << Rgb{198, 93, 6};
     QTest::newRow("lch 5") << "lch(67.5345% 42.5 258.2)" << Rgb{98, 172, 239};
@@ -171,6 +190,34 @@ void NotationParseTest::cssColors() {
     QCOMPARE(*read.color, expected);
 }
 
+// An exact half rounds up in every notation, as CSS rounds, though the doubles that compute it
+// fall a hair short (in hwb(120 30% 50%), 1 - 0.3 - 0.5 is 0.19999999999999998); just below a
+// half stays below.
+void NotationParseTest::exactHalves_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rgb>("expected");
+
+    QTest::newRow("rgb: numbers") << "rgb(127.5 0.5 254.5)" << Rgb{128, 1, 255};
+    QTest::newRow("rgb: just below a half") << "rgb(127.49 0.4999 254.4)" << Rgb{127, 0, 254};
+    QTest::newRow("rgb: percentages") << "rgb(10% 30% 70%)" << Rgb{26, 77, 179};
+    QTest::newRow("rgb: 50% and 90%") << "rgb(50%, 90%, 0%)" << Rgb{128, 230, 0};
+    QTest::newRow("hsl: saturation times lightness") << "hsl(0 80% 50%)" << Rgb{230, 26, 26};
+    QTest::newRow("hsl: light") << "hsl(0, 100%, 95%)" << Rgb{255, 230, 230};
+    QTest::newRow("hsl: gray") << "hsl(0 0% 30%)" << Rgb{77, 77, 77};
+    QTest::newRow("hsl: a hue between") << "hsl(30 80% 50%)" << Rgb{230, 128, 26};
+    QTest::newRow("hwb: the green of the example") << "hwb(120 30% 50%)" << Rgb{77, 128, 77};
+    QTest::newRow("hwb: blackness alone") << "hwb(0 0% 90%)" << Rgb{26, 0, 0};
+    QTest::newRow("hwb: whiteness and blackness") << "hwb(30 30% 10%)" << Rgb{230, 153, 77};
+    QTest::newRow("hwb: gray of whiteness over 100%") << "hwb(0 60% 60%)" << Rgb{128, 128, 128};
+    QTest::newRow("hwb: just below a half") << "hwb(120 30% 50.001%)" << Rgb{77, 127, 77};
+    QTest::newRow("color(srgb): numbers") << "color(srgb 0.1 0.3 0.7)" << Rgb{26, 77, 179};
+    QTest::newRow("color(srgb): percentages") << "color(srgb 90% 50% 10%)" << Rgb{230, 128, 26};
+}
+
+void NotationParseTest::exactHalves() {
+    cssColors();
+}
+
 // What the notice says about a color that was changed to be shown; nothing for one read as
 // written.
 void NotationParseTest::notes_data() {
@@ -191,6 +238,9 @@ void NotationParseTest::notes_data() {
     QTest::newRow("opacity of one hex digit")
         << "#F008"
         << "Opacity 53.3 % left out: the preview shows opaque colors";
+    QTest::newRow("negative opacity is 0")
+        << "rgb(1 2 3 / -50%)"
+        << "Opacity 0 % left out: the preview shows opaque colors";
     QTest::newRow("opacity none is 0") << "oklch(50% 0.1 30 / none)"
                                        << "Opacity 0 % left out: the preview shows opaque colors";
     QTest::newRow("nearly opaque is not full")
@@ -207,6 +257,12 @@ void NotationParseTest::notes_data() {
                                           "color it can show, #FFFFFF";
     QTest::newRow("within half a level is no change") << "rgb(255.4 0 0)"
                                                       << "";
+    QTest::newRow("0xAARRGGBB with its opacity first")
+        << "0x801A2B3C"
+        << "Opacity 50.2 % left out: the preview shows opaque colors";
+    QTest::newRow("RRGGBBAA without #")
+        << "1A2B3C80"
+        << "Opacity 50.2 % left out: the preview shows opaque colors";
     QTest::newRow("opacity and gamut")
         << "color(display-p3 1 0 0 / 0.25)"
         << "Opacity 25 % left out: the preview shows opaque colors; color(display-p3 1 0 0 / "
@@ -292,6 +348,11 @@ void NotationParseTest::refused_data() {
     QTest::newRow("DEC above 24 bits")
         << "DEC ( 16777216 )"
         << QStringLiteral("DEC ( 16777216 ) is above 16777215, the largest color number");
+    // 2^64 + 5: digits gathered without a limit would wrap around to 5.
+    QTest::newRow("DEC past 64 bits")
+        << "DEC ( 18446744073709551621 )"
+        << QStringLiteral(
+               "DEC ( 18446744073709551621 ) is above 16777215, the largest color number");
     QTest::newRow("DEC negative") << "DEC ( -1 )"
                                   << QStringLiteral(
                                          "DEC ( ) takes one whole number from 0 to 16777215");
@@ -375,7 +436,18 @@ void NotationParseTest::refused_data() {
     QTest::newRow("unknown function")
         << "rgbb(1, 2, 3)" << QStringLiteral("rgbb() is not a color function");
     QTest::newRow("0x with five digits")
-        << "0x12345" << QStringLiteral("0x12345 has 5 hex digits; 0x takes 6");
+        << "0x12345"
+        << QStringLiteral("0x12345 has 5 hex digits; 0x takes 6 (0xRRGGBB) or 8 with the opacity "
+                          "first (0xAARRGGBB)");
+    QTest::newRow("eight decimal digits stay a number")
+        << "20304050"
+        << QStringLiteral("A plain number is not read as a color; write DEC ( 16777215 ) or "
+                          "#FFFFFF, or #20304050 for red, green, blue and opacity");
+    QTest::newRow("a name refused whole") << "grün" << QStringLiteral("grün is not a color name");
+    QTest::newRow("a name of other letters")
+        << "ГРЮН" << QStringLiteral("ГРЮН is not a color name");
+    QTest::newRow("form feed inside")
+        << "#FFF\fFFF" << QStringLiteral("#FFF has more after the color: FFF");
     QTest::newRow("0x with a letter")
         << "0x12345G" << QStringLiteral("0x12345G: G is not a hex digit");
     QTest::newRow("a fraction alone")

@@ -26,6 +26,8 @@ private slots:
     void readColor_data();
     void readColor();
     void colorOfAQtProgram();
+    void readFormat_data();
+    void readFormat();
 };
 
 void ClipboardColorTest::readColor_data() {
@@ -84,6 +86,40 @@ void ClipboardColorTest::colorOfAQtProgram() {
     const desktop::ClipboardColor got = desktop::ReadColor(&data);
     QVERIFY(got.color);
     QCOMPARE(QColor(got.color->r, got.color->g, got.color->b), QColor(1, 2, 3));
+}
+
+// The bytes of one format another program sent, its text decoded as that format says: the
+// no-break space around the color is a blank in either encoding, and a wrong decoding reads
+// as no color.
+void ClipboardColorTest::readFormat_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("read"); // invalid: refused
+    const QColor color(16, 32, 48);
+    QTest::newRow("Latin-1") << desktop::kLatin1TextFormat.toByteArray()
+                             << QByteArray("\xA0#102030\xA0") << color;
+    QTest::newRow("UTF-8") << desktop::kUtf8TextFormats[0].toByteArray()
+                           << QByteArray("\xC2\xA0#102030\xC2\xA0") << color;
+    QTest::newRow("UTF-8 by its MIME name")
+        << desktop::kUtf8TextFormats[1].toByteArray() << QByteArray("\xC2\xA0#102030") << color;
+    QTest::newRow("UTF-8 bytes sent as Latin-1")
+        << desktop::kLatin1TextFormat.toByteArray() << QByteArray("\xC2\xA0#102030") << QColor();
+    QTest::newRow("color data") << desktop::kColorFormat.toByteArray()
+                                << Channels(0x1010, 0x2020, 0x3030, 0xffff) << color;
+}
+
+void ClipboardColorTest::readFormat() {
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, read);
+    const desktop::ClipboardColor got = desktop::ReadColor(format, bytes);
+    if (!read.isValid()) {
+        QVERIFY(!got.color);
+        QVERIFY(!got.refusal.isEmpty());
+        return;
+    }
+    QVERIFY2(got.color, qPrintable(got.refusal));
+    QCOMPARE(QColor(got.color->r, got.color->g, got.color->b), read);
 }
 
 QTEST_GUILESS_MAIN(ClipboardColorTest)

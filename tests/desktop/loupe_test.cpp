@@ -81,6 +81,12 @@ private slots:
             << second << QPoint(1000, 200) << QPoint(1017, 217);
         QTest::newRow("second screen, its right edge")
             << second << QPoint(1639, 470) << QPoint(1639 - kGap - 90, 470 - kGap - 108);
+        // Too narrow for the loupe beside the pointer: below it, on the roomier side.
+        const QRect narrow(0, 0, 150, 800);
+        QTest::newRow("narrow screen, more room left")
+            << narrow << QPoint(80, 400) << QPoint(0, 417);
+        QTest::newRow("narrow screen, more room right")
+            << narrow << QPoint(70, 400) << QPoint(150 - 90, 417);
     }
 
     void placement() {
@@ -141,6 +147,8 @@ private slots:
         QTest::newRow("scale 1.5") << QPoint(300, 3) << QPoint(0, 0) << 1.5 << QPoint(200, 2);
         QTest::newRow("second screen keeps its origin")
             << QPoint(1400, 100) << QPoint(1000, 0) << 2.0 << QPoint(1200, 50);
+        QTest::newRow("left of and above the origin, rounded down")
+            << QPoint(995, -3) << QPoint(1000, 0) << 2.0 << QPoint(997, -2);
     }
 
     void logicalFromDevice() {

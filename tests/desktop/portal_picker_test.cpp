@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QDBusConnection>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -304,13 +305,17 @@ private slots:
     // nothing more.
     void givenUpClosesTheRequest_data() {
         QTest::addColumn<bool>("destroyed");
-        QTest::newRow("abandoned") << false;
-        QTest::newRow("destroyed") << true;
+        QTest::addColumn<bool>("lateReply"); // PickColor's reply comes after the pick ended
+        QTest::newRow("abandoned") << false << false;
+        QTest::newRow("destroyed") << true << false;
+        QTest::newRow("abandoned before the call returned") << false << true;
     }
 
     void givenUpClosesTheRequest() {
         QFETCH(bool, destroyed);
+        QFETCH(bool, lateReply);
         portal_->answer = FakePortal::Answer::Silent;
+        portal_->holdPickReply = lateReply;
         portal_->results = {{QStringLiteral("color"), PortalColor(0.2, 0.4, 0.8)}};
         Run run(pickerBus());
         QTRY_COMPARE(portal_->calls, 1);
@@ -320,12 +325,35 @@ private slots:
             run.picker->abandon();
         }
         QTRY_COMPARE(portal_->closed, QStringList{portal_->requestPath});
+        if (lateReply) {
+            portal_->replyToPick();
+            // Once the picker has heard the reply, a call of its bus after it reaches the
+            // portal after any Close it sent.
+            QTRY_VERIFY(run.picker->findChildren<QDBusPendingCallWatcher*>().isEmpty());
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.portal.Desktop"),
+                QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QStringLiteral("org.freedesktop.portal.Screenshot") << QStringLiteral("version");
+            const QDBusPendingCall roundTrip = pickerBus().asyncCall(get);
+            QTRY_VERIFY(roundTrip.isFinished());
+        }
         portal_->respond();
         QTest::qWait(100);
         QCOMPARE(run.ends, 0);
-        // Also when the PickColor call's reply came only after the pick was given up: closed
-        // once, not again where that reply names the same request.
+        // Closed once, not again where a reply names the same request.
         QCOMPARE(portal_->closed, QStringList{portal_->requestPath});
+    }
+
+    // A version reply of a pick given up starts nothing when a new pick is already under way.
+    void staleVersionReplyStartsNoSecondPick() {
+        portal_->results = {{QStringLiteral("color"), PortalColor(0.2, 0.4, 0.8)}};
+        Run run(pickerBus());
+        run.picker->abandon();
+        run.picker->start();
+        QVERIFY(run.ended());
+        QVERIFY(run.color.has_value());
+        QCOMPARE(portal_->calls, 1);
     }
 
     void noSessionBus() {

@@ -34,8 +34,8 @@ bool Offered() {
 class WaylandClipboardTest : public QObject {
     Q_OBJECT
 
-    // wl-copy takes the clipboard with bytes (offered as type, else as text) and keeps it
-    // while it runs.
+    // wl-copy takes the clipboard with bytes and keeps it while it runs; without a type it
+    // offers them as text under every text format's name.
     void own(const QByteArray& bytes, const QString& type = QString()) {
         QStringList arguments{QStringLiteral("--foreground")};
         if (!type.isEmpty()) {
@@ -52,6 +52,7 @@ class WaylandClipboardTest : public QObject {
     void clear() {
         QCOMPARE(QProcess::execute(QStringLiteral("wl-copy"), {QStringLiteral("--clear")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!Offered(), kReadEndsMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!reader_->hasOwner(), kReadEndsMs);
     }
     // Starts a read, which must not wait; result_ holds what it finds once it ends.
     void startRead() {
@@ -86,8 +87,19 @@ private slots:
         }
     }
 
+    void colorIsRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("text") << QByteArray("#0a2b03") << QString();
+        // Read as UTF-8, not as the Latin-1 text also offered: no-break spaces around it.
+        QTest::newRow("UTF-8 text") << QByteArray("\xC2\xA0#0a2b03\xC2\xA0") << QString();
+        const QByteArray channels("\x0a\x0a\x2b\x2b\x03\x03\xff\xff", 8);
+        QTest::newRow("color data alone") << channels << QStringLiteral("application/x-color");
+    }
     void colorIsRead() {
-        own("#0a2b03");
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, type);
+        own(bytes, type);
         startRead();
         QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
         QCOMPARE(result_->refusal, QString());

@@ -128,8 +128,18 @@ bool FakePortal::handleMessage(const QDBusMessage& message, const QDBusConnectio
     if (answer == Answer::Respond) {
         respond();
     }
-    bus_.send(message.createReply(QVariant::fromValue(QDBusObjectPath(requestPath))));
+    const QDBusMessage reply =
+        message.createReply(QVariant::fromValue(QDBusObjectPath(requestPath)));
+    if (holdPickReply) {
+        heldReply_ = reply;
+    } else {
+        bus_.send(reply);
+    }
     return true;
+}
+
+void FakePortal::replyToPick() {
+    bus_.send(heldReply_);
 }
 
 void FakePortal::respond() {

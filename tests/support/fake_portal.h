@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStringList>
@@ -67,6 +68,8 @@ public:
     QVariantList responseArguments;
     QString errorName = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
     QString errorText = QStringLiteral("not allowed");
+    // When set, PickColor's reply waits for replyToPick(), as from a portal slow to return.
+    bool holdPickReply = false;
 
     int calls = 0;
     QString parentWindow;
@@ -76,6 +79,8 @@ public:
 
     // Sends the Response signal of the last request.
     void respond();
+    // Sends the reply PickColor was held back with.
+    void replyToPick();
     // Leaves the bus, as a portal that stops.
     void vanish();
 
@@ -90,6 +95,7 @@ public:
 private:
     QDBusConnection bus_;
     bool serving_ = false;
+    QDBusMessage heldReply_;
 };
 
 } // namespace testing

@@ -21,134 +21,25 @@ desktop's packages are not installed (tools/setup test installs them).
 import contextlib
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-PACKAGES = ("sway", "xwayland", "pipewire", "xdg-desktop-portal", "xdg-desktop-portal-wlr",
-            "xdg-desktop-portal-gtk", "grim", "slurp", "qt6-wayland", "wl-clipboard",
-            "at-spi2-core", "python3-pyatspi", "xvfb", "x11-utils")
-TITLE = "RGB Color selection"
-KNOWN = "#3366CC"
-FILL = (40, 40, 200, 150)  # where the known color is painted, in logical pixels
-MIDDLE = (FILL[0] + FILL[2] // 2, FILL[1] + FILL[3] // 2)
-OUTPUT = (1280, 800)
-
-
-def missing_packages():
-    missing = []
-    for package in PACKAGES:
-        status = subprocess.run(["dpkg-query", "-W", "-f=${Status}", package],
-                                capture_output=True, text=True).stdout
-        if status != "install ok installed":
-            missing.append(package)
-    return missing
-
-
-if "DESKTOP_DIR" not in os.environ:
-    missing = missing_packages()
-    if missing:
-        print(f"skipped: the Wayland desktop's packages are not installed: {' '.join(missing)} "
-              "(tools/setup test installs them)")
-        sys.exit(77)
-    os.execv(os.path.join(HERE, "desktop.sh"),
-             [os.path.join(HERE, "desktop.sh"), "--", sys.executable] + sys.argv)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import (AS, DESKTOP, HERE, OUTPUT, ROOT, TITLE, Input, in_desktop,  # noqa: E402
+                             install, run, wait_for, windows)
 
 sys.path.insert(0, os.path.join(ROOT, "tests", "x11"))
 from checks import check, failures  # noqa: E402
 
-AS = os.environ.get("DESKTOP_AS", "").split()
-RUNTIME = os.environ["XDG_RUNTIME_DIR"]
-DESKTOP = os.environ["DESKTOP_DIR"]
-
-
-def install(path):
-    """A copy the desktop's user can run: the build may lie where that user cannot read."""
-    os.makedirs(os.path.join(DESKTOP, "bin"), mode=0o755, exist_ok=True)
-    copy = os.path.join(DESKTOP, "bin", os.path.basename(path))
-    shutil.copy(path, copy)
-    os.chmod(copy, 0o755)
-    return copy
-
+KNOWN = "#3366CC"
+FILL = (40, 40, 200, 150)  # where the known color is painted, in logical pixels
+MIDDLE = (FILL[0] + FILL[2] // 2, FILL[1] + FILL[3] // 2)
 
 program_path, input_path, diff_path, fill_path, grab_path = sys.argv[1:6]
 program_path, input_path, fill_path, notice_path = map(
     install, (program_path, input_path, fill_path, os.path.join(HERE, "read_notice.py")))
-
-
-def run(*args, **kwargs):
-    return subprocess.run(AS + list(args), capture_output=True, text=True, **kwargs)
-
-
-def wait_for(predicate, timeout):
-    """Polls predicate until it gives a true value or timeout seconds have passed."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def windows():
-    """sway's windows named TITLE, with their shell (xdg_shell or xwayland), place and focus."""
-    tree = json.loads(run("swaymsg", "-t", "get_tree").stdout or "{}")
-    found, todo = [], [tree]
-    while todo:
-        node = todo.pop()
-        if node.get("name") == TITLE and node.get("pid"):
-            found.append(node)
-        todo += node.get("nodes", []) + node.get("floating_nodes", [])
-    return found
-
-
-def in_desktop(name):
-    """Whether a process of this desktop (by its XDG_RUNTIME_DIR) is called name."""
-    marker = f"XDG_RUNTIME_DIR={RUNTIME}\0".encode()
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/comm") as comm:
-                if comm.read().strip() != name:
-                    continue
-            with open(f"/proc/{pid}/environ", "rb") as environ:
-                if marker in environ.read():
-                    return True
-        except OSError:
-            pass
-    return False
-
-
-class Input:
-    """The long-lived virtual pointer and keyboard."""
-
-    def __init__(self):
-        self.process = subprocess.Popen(AS + [input_path], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
-
-    def send(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
-        if answer != "ok":
-            raise RuntimeError(f"wl-input: {command}: {answer or 'ended'}")
-
-    def move(self, x, y):
-        self.send(f"move {x} {y} {OUTPUT[0]} {OUTPUT[1]}")
-
-    def click(self, x, y):
-        self.move(x, y)
-        self.send("click")
-
-    def key(self, combo):
-        self.send(f"key {combo}")
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=10)
 
 
 class Program:
@@ -369,7 +260,7 @@ def timed(case, *arguments, **environment):
 
 
 def main():
-    keys = Input()
+    keys = Input(input_path)
     timed(drawing_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
                             stdout=subprocess.PIPE, text=True)

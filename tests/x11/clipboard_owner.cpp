@@ -10,6 +10,7 @@
 //   dead-silent    ends when first asked anything
 //   incr           sends the text by INCR, one byte a chunk
 //   incr-big       sends 10 MB of digits by INCR, 256 KiB a chunk
+//   incr-long      sends 70,000 digits by INCR, 4 KiB a chunk
 //   incr-dies      sends the first byte of the text by INCR, then ends
 //   with-color     answers TARGETS, the text, and as application/x-color the color numbered
 //                  DELAY_MS (red + 256 green + 65536 blue) in four 16-bit channels
@@ -18,6 +19,8 @@
 //   plain          offers only text/plain and answers the text in it
 //   incr-slow      sends the text by INCR, two bytes a chunk, each DELAY_MS after the last was
 //                  taken; every request is a transfer of its own, as long as it lasts
+//   bad-color      answers TARGETS, the text, and as application/x-color 6 bytes, no color
+//   no-targets     refuses TARGETS, as older programs do, and answers the text as UTF8_STRING
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -148,14 +151,20 @@ void OnRequest(const xcb_selection_request_event_t& r) {
     if (mode == "dead-silent" || (mode == "dead-targets" && !asksTargets)) {
         std::exit(0);
     }
-    if (asksTargets && (mode == "plain" || mode == "latin1-nul")) {
+    const bool offersColor = mode == "with-color" || mode == "bad-color";
+    if (asksTargets && mode == "no-targets") {
+        Notify(r, XCB_NONE);
+    } else if (asksTargets && (mode == "plain" || mode == "latin1-nul")) {
         const xcb_atom_t offered[] = {targets,
                                       mode == "plain" ? plainText : xcb_atom_t{XCB_ATOM_STRING}};
         Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, 2, offered);
         Notify(r, r.property);
     } else if (asksTargets) {
         const xcb_atom_t offered[] = {targets, utf8, colorData};
-        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, mode == "with-color" ? 3 : 2, offered);
+        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, offersColor ? 3 : 2, offered);
+        Notify(r, r.property);
+    } else if (mode == "bad-color" && r.target == colorData) {
+        Put(r.requestor, r.property, colorData, 8, 6, "xxxxxx");
         Notify(r, r.property);
     } else if (mode == "plain" && r.target == plainText) {
         Put(r.requestor, r.property, plainText, 8, text.size(), text.data());
@@ -182,6 +191,8 @@ void OnRequest(const xcb_selection_request_event_t& r) {
         StartIncremental(r, text, 1);
     } else if (mode == "incr-big") {
         StartIncremental(r, std::string(10'000'000, '7'), 256 * 1024);
+    } else if (mode == "incr-long") {
+        StartIncremental(r, std::string(70'000, '7'), 4096);
     } else {
         SendText(r);
     }

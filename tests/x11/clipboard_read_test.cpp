@@ -107,6 +107,10 @@ private slots:
         QTest::newRow("10 MB of digits")
             << "incr-big"
             << "" << color::ColorValue(1, 2, 3) << desktop::TooLongReason();
+        // Each chunk is short; together they are past 64 KiB.
+        QTest::newRow("70 kB of digits, 4 KiB a chunk")
+            << "incr-long"
+            << "" << color::ColorValue(1, 2, 3) << desktop::TooLongReason();
     }
     void incrTransfers() {
         QFETCH(QString, mode);
@@ -128,6 +132,22 @@ private slots:
         paste();
         QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
                                   color::ColorValue(26, 43, 60), kReadEndsMs);
+    }
+
+    // Owners whose text is read all the same: one that answers no TARGETS, as older X programs
+    // do, asked for its text by name, and one whose color data is no color.
+    void textIsRead_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("no TARGETS: asked for UTF-8 text") << "no-targets";
+        QTest::newRow("color data that is no color: the text") << "bad-color";
+    }
+    void textIsRead() {
+        QFETCH(QString, mode);
+        own(mode, QStringLiteral("#0A2B03"));
+        paste();
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(10, 43, 3), kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
     }
 
     // The owner answers 600 ms after it is asked; before that the window changes.

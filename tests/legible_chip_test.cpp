@@ -1,0 +1,57 @@
+// The chip a line is drawn on over the preview: of the surface's own tone, so that its border
+// in the text's tone stands out, and holding a line of its font whole inside that border.
+#include "app/legible_chip.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QtTest>
+
+class LegibleChipTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toneOfTheSurface_data() {
+        QTest::addColumn<QColor>("surface");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        QTest::newRow("white") << white << white << black;
+        QTest::newRow("light yellow") << QColor(255, 255, 153) << white << black;
+        QTest::newRow("black") << black << black << white;
+        QTest::newRow("dark blue") << QColor(0, 0, 139) << black << white;
+    }
+
+    void toneOfTheSurface() {
+        QFETCH(QColor, surface);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        const app::ChipColors colors = app::LegibleChipColors(surface);
+        QCOMPARE(colors.fill, fill);
+        QCOMPARE(colors.text, text);
+    }
+
+    void holdsItsLineInsideTheBorder_data() {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("9 px") << 9;
+        QTest::newRow("16 px") << 16;
+    }
+
+    void holdsItsLineInsideTheBorder() {
+        QFETCH(int, pixelSize);
+        QFont font;
+        font.setPixelSize(pixelSize);
+        const QFontMetrics metrics(font);
+        const QString text = QStringLiteral("4.48:1 AA fail");
+        const QPoint center(200, 100);
+        const QRect box = app::LegibleChipBox(metrics, text, center);
+        const QRect inside = box.adjusted(1, 1, -1, -1); // within the 1-pixel border
+        QVERIFY2(inside.height() >= metrics.height(), qPrintable(QString::number(box.height())));
+        QVERIFY(inside.width() >= metrics.horizontalAdvance(text));
+        QVERIFY(qAbs(box.center().x() - center.x()) <= 1);
+        QVERIFY(qAbs(box.center().y() - center.y()) <= 1);
+    }
+};
+
+QTEST_MAIN(LegibleChipTest)
+#include "legible_chip_test.moc"
