@@ -7,9 +7,12 @@
 namespace app {
 namespace {
 
-class AlertAccessible : public QAccessibleWidget {
+// A notification: screen readers speak an object of this role each time it is shown, where
+// they pass over an alert that appears without the focus (Orca among them).
+class NotificationAccessible : public QAccessibleWidget {
 public:
-    explicit AlertAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    explicit NotificationAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -21,7 +24,7 @@ public:
 
 QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("app::NoticeLabel")) {
-        return new AlertAccessible(static_cast<NoticeLabel*>(object));
+        return new NotificationAccessible(static_cast<NoticeLabel*>(object));
     }
     return nullptr;
 }
@@ -44,11 +47,9 @@ NoticeLabel::NoticeLabel(QWidget* window) : QLabel(window) {
 void NoticeLabel::announce(const QString& text) {
     hide();
     setText(text);
+    // Shown anew, the notification is spoken anew: the bridge to AT-SPI tells its showing.
     show();
     raise();
-    // Qt's event for an alert; the bridge to AT-SPI tells the showing of the alert above.
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 void NoticeLabel::paintEvent(QPaintEvent*) {

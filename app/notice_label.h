@@ -1,5 +1,5 @@
 // The line that shows a notice in the window: a plain-text label that assistive tools see as
-// an alert whose name is the message.
+// a notification whose name is the message.
 #pragma once
 
 #include <QLabel>

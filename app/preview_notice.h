@@ -1,6 +1,6 @@
 // The one notice of the window: a line just below the rounded rectangle for what a command
 // did or why it changed nothing (a copy, a refused paste, a readable color out of reach),
-// announced by assistive tools as an alert. A newer notice replaces it; it goes with the next
+// announced by assistive tools as a notification. A newer notice replaces it; it goes with the next
 // change of either color or after a few seconds. It covers no control and neither color, and
 // nothing of it exists until the first notice.
 #pragma once

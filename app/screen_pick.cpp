@@ -1,5 +1,6 @@
 #include "app/screen_pick.h"
 
+#include "color/notation_format.h"
 #include "desktop/picker_factory.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,13 @@
 #include <QWidget>
 
 namespace app {
+namespace {
+
+// How long the pointer rests before the color under it is told: moving on sooner says nothing,
+// so a listener hears a color where the pointer stops, not every pixel on the way.
+constexpr int kRestMs = 500;
+
+} // namespace
 
 ScreenPick::ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
                        std::function<void(const QString&)> tell, MakePicker make)
@@ -21,6 +29,9 @@ ScreenPick::ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
     if (window_) {
         window_->installEventFilter(this);
     }
+    rest_.setSingleShot(true);
+    rest_.setInterval(kRestMs);
+    connect(&rest_, &QTimer::timeout, this, [this] { tell_(color::FormatHashHex(hovered_)); });
 }
 
 ScreenPick::~ScreenPick() {
@@ -52,7 +63,18 @@ void ScreenPick::begin() {
         end();
         apply_(c);
     });
-    connect(picker_.get(), &desktop::ScreenPicker::cancelled, this, &ScreenPick::end);
+    connect(picker_.get(), &desktop::ScreenPicker::cancelled, this, [this] {
+        const bool spoken = spoken_;
+        end();
+        if (spoken) {
+            tell_(QStringLiteral("Pick cancelled"));
+        }
+    });
+    connect(picker_.get(), &desktop::ScreenPicker::instructed, this, [this](const QString& text) {
+        spoken_ = true;
+        tell_(text);
+    });
+    connect(picker_.get(), &desktop::ScreenPicker::hovered, this, &ScreenPick::hover);
     connect(picker_.get(), &desktop::ScreenPicker::failed, this, [this](const QString& reason) {
         end();
         tell_(reason);
@@ -76,8 +98,17 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void ScreenPick::hover(color::Rgb color) {
+    if (spoken_) {
+        hovered_ = color;
+        rest_.start();
+    }
+}
+
 // Never called from the picker's own signals, so the picker can go at once.
 void ScreenPick::abandon() {
+    rest_.stop();
+    spoken_ = false;
     if (picker_) {
         picker_->disconnect(this);
         picker_->abandon();
@@ -87,6 +118,8 @@ void ScreenPick::abandon() {
 
 // The picker is still sending the signal that ended it: it goes once that is done.
 void ScreenPick::end() {
+    rest_.stop();
+    spoken_ = false;
     if (picker_) {
         picker_.release()->deleteLater();
     }

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -22,8 +23,11 @@ class ScreenPick : public QObject {
 public:
     using MakePicker = std::function<std::unique_ptr<desktop::ScreenPicker>(QWidget* window)>;
 
-    // `apply` gets a picked color, `tell` the reason a pick could not be made; a cancelled pick
-    // calls neither. `make` gives the picker for each pick (the session's own by default).
+    // `apply` gets a picked color, `tell` the reason a pick could not be made. A picker that
+    // holds the keyboard (X11) hides the keys from a screen reader, so through `tell` its pick
+    // also says how to pick, the color under the pointer once it rests, and "Pick cancelled";
+    // otherwise a cancelled pick calls neither. `make` gives the picker for each pick (the
+    // session's own by default).
     ScreenPick(QWidget* window, std::function<void(color::Rgb)> apply,
                std::function<void(const QString&)> tell, MakePicker make = {});
     ~ScreenPick() override;
@@ -42,6 +46,7 @@ private:
     void begin();
     bool windowOpen() const;
     void end();
+    void hover(color::Rgb color);
 
     QPointer<QWidget> window_;
     std::function<void(color::Rgb)> apply_;
@@ -50,6 +55,9 @@ private:
     std::unique_ptr<desktop::ScreenPicker> picker_;
     unsigned starts_ = 0; // so that only the last start begins a pick
     bool closed_ = false; // the window has closed, or the program is ending
+    bool spoken_ = false; // the pick under way tells what happens
+    color::Rgb hovered_{};
+    QTimer rest_; // from the last move until the color under the pointer is told
 };
 
 } // namespace app

@@ -15,6 +15,8 @@ public:
     // Shows `sample` (see LoupePicture) with its top-left corner at `device`, a device position
     // on `screen`.
     void showAt(const QImage& sample, int averageSize, QPoint device, QScreen* screen);
+    // The color a pick would take, as the loupe names it: #RRGGBB.
+    QString colorText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,6 +23,11 @@ signals:
     void cancelled();
     // The reason is written for the user, plainly.
     void failed(const QString& reason);
+    // From a picker that holds the keyboard, which hides the keys from a screen reader: how to
+    // pick, told once the pick has started.
+    void instructed(const QString& text);
+    // The color a pick would take at this moment, each time the pointer or the square moves.
+    void hovered(color::Rgb color);
 };
 
 } // namespace desktop

@@ -122,6 +122,7 @@ void X11Picker::start() {
                 }
             });
     loupe_ = std::make_unique<Loupe>();
+    emit instructed(tr("Pick from screen: arrows move, Enter picks, Esc cancels"));
     follow(screen_->pointer().value_or(screen_->bounds().center()));
 }
 
@@ -321,6 +322,9 @@ void X11Picker::follow(QPoint pointer) {
         loupe_->showAt(sample, AverageSize(), *place, screen);
     } else {
         loupe_->hide();
+    }
+    if (const auto shown = AverageColor(sample, CentreSquare(AverageSize()))) {
+        emit hovered(*shown);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <limits>
+#include <utility>
 
 namespace form {
 namespace {
@@ -169,13 +170,41 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(filtered.isAccepted());
 }
 
+bool TextField::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::FocusOut:
+        // Whatever the user does next finds GotFocus done, as if it had run at once.
+        raiseGotFocus();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
 void TextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!IsFocusMoveInsideWindow(event->reason())) {
         return;
     }
     focusedByMouse_ = event->reason() == Qt::MouseFocusReason;
-    emit gotFocus();
+    // On the next turn of the event loop, after Qt has told assistive tools of the focus: a
+    // selection made before that reaches a screen reader first, which then moves to the field
+    // silently and never says its name.
+    gotFocusPending_ = true;
+    QMetaObject::invokeMethod(this, &TextField::raiseGotFocus, Qt::QueuedConnection);
+}
+
+void TextField::raiseGotFocus() {
+    if (std::exchange(gotFocusPending_, false)) {
+        emit gotFocus();
+    }
 }
 
 void TextField::focusOutEvent(QFocusEvent* event) {

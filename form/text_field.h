@@ -1,8 +1,9 @@
 // A single-line text field with the events the handlers rely on: Change for every change of
 // its text (typed or written), KeyPress before a typed character reaches the field (from a key
-// or an input method), and focus events for focus moves inside the window. Its pastes (Ctrl+V,
-// Shift+Insert, the middle button, its menu) can read the clipboard through a source of the
-// program's own, which never waits for the clipboard's owner on the GUI thread.
+// or an input method), and focus events for focus moves inside the window. GotFocus follows the
+// focus on the next turn of the event loop, or sooner when the field gets input first. Its
+// pastes (Ctrl+V, Shift+Insert, the middle button, its menu) can read the clipboard through a
+// source of the program's own, which never waits for the clipboard's owner on the GUI thread.
 #pragma once
 
 #include <QClipboard>
@@ -54,6 +55,7 @@ signals:
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -65,11 +67,14 @@ protected:
 private:
     // What is left of several typed characters once each has been through KeyPress.
     QString filterCharacters(QStringView text);
+    // Raises a GotFocus still owed to the last focus move, once.
+    void raiseGotFocus();
 
     KeyPressHandler keyPress_;
     PasteSource* pasteSource_ = nullptr;
     // Set between a focus-in caused by a mouse press and that press itself.
     bool focusedByMouse_ = false;
+    bool gotFocusPending_ = false;
 };
 
 // Whether a focus change comes from a move inside the window (click, Tab, code) rather than

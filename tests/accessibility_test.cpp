@@ -44,9 +44,9 @@ void AccessibilityTest::namesAndRoles_data() {
     QTest::newRow("txtGH") << "Green hexadecimal value" << text;
     QTest::newRow("txtBH") << "Blue hexadecimal value" << text;
     QTest::newRow("txtDecimal") << "Decimal color value" << text;
-    QTest::newRow("sldR") << "Red slider" << slider;
-    QTest::newRow("sldG") << "Green slider" << slider;
-    QTest::newRow("sldB") << "Blue slider" << slider;
+    QTest::newRow("sldR") << "Red" << slider;
+    QTest::newRow("sldG") << "Green" << slider;
+    QTest::newRow("sldB") << "Blue" << slider;
     QTest::newRow("optFG") << "Foreground" << radio;
     QTest::newRow("optBG") << "Background" << radio;
     QTest::newRow("cmdQuit") << "Quit" << button;

@@ -105,7 +105,7 @@ def copied(keys, expected, timeout):
 
 
 def notice(seconds):
-    """The text of the notice at the preview (an alert), read through AT-SPI as the desktop's
+    """The text of the notice at the preview (a notification), read through AT-SPI as the desktop's
     user, waiting up to seconds for one; empty when none shows."""
     return run(sys.executable, notice_path, TITLE, str(seconds),
                timeout=seconds + 30).stdout.strip()

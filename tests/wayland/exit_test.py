@@ -65,16 +65,19 @@ def close_case(keys, close):
     closed, ended, printed = 0, 0, 0
     for _ in range(CLOSES):
         process = subprocess.Popen(AS + [program_path, "--print"], env=ENV,
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         window = shown(process.pid)
         closed += window is not None and close_window(keys, close, window)
         try:
-            out, _ = process.communicate(timeout=ENDS_WITHIN)
+            out, errors = process.communicate(timeout=ENDS_WITHIN)
             ended += 1
         except subprocess.TimeoutExpired:
             process.kill()
-            out, _ = process.communicate()
+            out, errors = process.communicate()
         printed += len(out.split()) == 2
+        if len(out.split()) != 2:
+            print(f"{close.__name__}: exit {process.returncode}, printed {out!r}, "
+                  f"said {errors[-1000:]!r}")
     check(f"{close.__name__}: the window closed each time", CLOSES, closed)
     check(f"{close.__name__}: the program ended after each close", CLOSES, ended)
     check(f"{close.__name__}: --print printed both colors each time", CLOSES, printed)

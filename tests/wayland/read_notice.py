@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the real program through AT-SPI, as a screen reader does. Run as the desktop's user, in
 its D-Bus session.
-  read_notice.py TITLE SECONDS          prints the text of the notice at the preview, an alert
+  read_notice.py TITLE SECONDS          prints the text of the notice at the preview, a notification
                                         shown in the window TITLE, once one shows, or nothing
                                         when none shows in SECONDS
   read_notice.py TITLE SECONDS window   waits up to SECONDS for the window TITLE on the bus
@@ -24,17 +24,17 @@ def window():
     return None
 
 
-def shown_alert(win):
-    alert = pyatspi.findDescendant(
-        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT and
+def shown_notice(win):
+    notice = pyatspi.findDescendant(
+        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION and
         a.getState().contains(pyatspi.STATE_SHOWING))
-    return alert.name if alert is not None and alert.name else ""
+    return notice.name if notice is not None and notice.name else ""
 
 
 end = time.monotonic() + seconds
 while True:
     win = window()
-    text = shown_alert(win) if win is not None and not only_window else ""
+    text = shown_notice(win) if win is not None and not only_window else ""
     if (win is not None and (only_window or text)) or time.monotonic() >= end:
         break
     time.sleep(0.1)

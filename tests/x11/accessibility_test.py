@@ -25,8 +25,8 @@ def main():
 
         red_dec = find(win, "Red decimal value")
         green_hex = find(win, "Green hexadecimal value")
-        red_slider = find(win, "Red slider")
-        green_slider = find(win, "Green slider")
+        red_slider = find(win, "Red")
+        green_slider = find(win, "Green")
         foreground = find(win, "Foreground")
         check("red field role", pyatspi.ROLE_TEXT, red_dec.getRole())
         check("red field value", "0", text_of(red_dec))

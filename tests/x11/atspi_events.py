@@ -1,5 +1,5 @@
 """What a screen reader hears of the real program, for the tests that read it through AT-SPI:
-the focus and showing events in order, the menu item the focus moves to, the alert that shows,
+the focus and showing events in order, the menu item the focus moves to, the notice that shows,
 and keys pressed as a user does. Import it after atspi_client, which sets up the buses.
 """
 import subprocess
@@ -60,9 +60,10 @@ def focused_item():
     return event and event[2]
 
 
-def alert():
-    """The name of the next alert that shows."""
-    event = hear(lambda e: e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_ALERT)
+def notice():
+    """The name of the next notice that shows: an object of the notification role."""
+    event = hear(lambda e: e[0] == "object:state-changed:showing" and
+                 e[1] == pyatspi.ROLE_NOTIFICATION)
     return event and event[2]
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader hears of the preview menu and the notices in the real program, through
 AT-SPI: walking the menu with Down from Shift+F10 it hears the contrast line first; choosing
-it, a copy, a pick and every refusal of a paste each show one notice, an object with the alert
-role whose name is the message, and an event for it reaches the client when it appears. The
+it, a copy, a pick and every refusal of a paste each show one notice, an object with the
+notification role whose name is the message, and an event for it reaches the client when it
+appears. The
 readout on the preview is a label named by its line.
 
 Arguments: the program (the grab tool and the area filler, unused here). Runs in an X server
@@ -11,36 +12,22 @@ and a D-Bus session of its own when no session is there (atspi_client).
 import subprocess
 import sys
 
-from atspi_client import TITLE, check, failures, open_window, stop
-from atspi_events import alert, focused_item, hear, key, listen
+from atspi_client import TITLE, check, failures, open_window, stop, text_of
+from atspi_events import focused_item, hear, key, listen, notice
 from checks import await_check, shown_windows, wait_for
+from clipboard_offer import clipboard_owned, offer, withdraw
 import pyatspi  # after atspi_client, which sets up the buses
 
-offers = []
+def hear_notice(accept):
+    """The name of the next notice that shows whose name accept takes."""
+    event = hear(lambda e: e[0] == "object:state-changed:showing" and
+                 e[1] == pyatspi.ROLE_NOTIFICATION and accept(e[2]))
+    return event and event[2]
 
 
-def offer(data, target=None):
-    """Another program (xclip) owns the clipboard and offers data, as text or as target."""
-    command = ["xclip", "-i", "-selection", "clipboard", "-quiet"]
-    if target:
-        command += ["-t", target]
-    xclip = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    xclip.stdin.write(data)
-    xclip.stdin.close()
-    offers.append(xclip)
-    wait_for("the clipboard offered", True, clipboard_owned)
-
-
-def clipboard_owned():
-    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          timeout=5).returncode == 0
-
-
-def alerts_in(win):
+def notices_in(win):
     return [a.name for a in pyatspi.findAllDescendants(
-        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_ALERT)]
+        win, lambda a: a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION)]
 
 
 def main():
@@ -49,7 +36,7 @@ def main():
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
-        check("no notice before the first", [], alerts_in(win))
+        check("no notice before the first", [], notices_in(win))
         listen()
         subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowfocus", "--sync"],
                        check=True)
@@ -67,11 +54,11 @@ def main():
         key("Return")
         verdict = ("Contrast 21.00:1. Normal text: passes AA (4.5:1) and AAA (7:1). "
                    "Large text: passes AA (3:1) and AAA (4.5:1).")
-        check("choosing it announces the verdict", verdict, alert())
-        check("the verdict is the window's one alert", [verdict], alerts_in(win))
+        check("choosing it announces the verdict", verdict, notice())
+        check("the verdict is the window's one notice", [verdict], notices_in(win))
 
         key("ctrl+shift+c")
-        check("a copy announces itself", "Copied #000000", alert())
+        check("a copy announces itself", "Copied #000000", notice())
 
         # Each refusal of a paste, with the clipboard as another program left it.
         refusals = [
@@ -87,16 +74,13 @@ def main():
             if data is None:
                 # A clipboard nobody owns: an offer gone with the program that made it.
                 offer(b"gone")
-                for xclip in offers:
-                    xclip.kill()
-                    xclip.wait()
-                offers.clear()
+                withdraw()
                 wait_for("the clipboard left without an owner", False, clipboard_owned)
             else:
                 offer(data, target)
             key("ctrl+shift+v")
-            check(f"{what}: announced", reason, alert())
-            check(f"{what}: the one alert", [reason], alerts_in(win))
+            check(f"{what}: announced", reason, notice())
+            check(f"{what}: the one notice", [reason], notices_in(win))
 
         # A pick that lands, on the program's own red field (its middle in the window's
         # logical pixels).
@@ -104,10 +88,20 @@ def main():
             ["xdotool", "search", "--name", f"^{TITLE}$", "getwindowgeometry", "--shell"],
             check=True, capture_output=True, text=True).stdout.split())
         key("ctrl+shift+p")
+        check("a pick tells its keys", "Pick from screen: arrows move, Enter picks, Esc cancels",
+              notice())
         if wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid)):
             subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
-                            str(int(place["Y"]) + 60), "click", "1"], check=True)
-            check("a pick announces its color", "Picked #FF0000", alert())
+                            str(int(place["Y"]) + 60)], check=True)
+            # The loupe, a window of its own, is a label whose text is the color under it.
+            await_check("the loupe reads the color under the pointer", ["#FF0000"],
+                        lambda: [text_of(a) for a in pyatspi.findAllDescendants(
+                            win.getApplication(), lambda a: a is not None and
+                            a.name == "Color under the pointer" and
+                            a.getRole() == pyatspi.ROLE_LABEL)])
+            subprocess.run(["xdotool", "click", "1"], check=True)
+            check("a pick announces its color", "Picked #FF0000",
+                  hear_notice(lambda name: name.startswith("Picked")))
 
         # The readout on the preview, turned on from the menu (the fourth item from its
         # bottom), is read as a label named by the line it shows.
@@ -121,8 +115,7 @@ def main():
                         a.name.startswith("Contrast ") and
                         a.getState().contains(pyatspi.STATE_SHOWING))])
     finally:
-        for xclip in offers:
-            xclip.kill()
+        withdraw()
         stop(program)
     return 1 if failures else 0
 

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 from atspi_client import TITLE, check, failures, find, open_window, stop, text_of
-from atspi_events import alert, focused_event, focused_item, forget, hear, key, listen
+from atspi_events import focused_event, focused_item, forget, hear, key, listen, notice
 from checks import await_check, shown_windows, wait_for
 import pyatspi  # after atspi_client, which sets up the buses
 
@@ -123,7 +123,7 @@ def main():
         wait_for("the pick starts", True, lambda: "loupe" in shown_windows(program.pid))
         subprocess.run(["xdotool", "mousemove", "--sync", str(int(place["X"]) + 85),
                         str(int(place["Y"]) + 60), "click", "1"], check=True)
-        check("the pick lands", "Picked #FF0000", alert())
+        check("the pick lands", "Picked #FF0000", notice())
         offer("#1a2b3c")
         key("ctrl+shift+v")
         wait_for("the first paste lands", "26", lambda: text_of(red))
@@ -144,7 +144,7 @@ def main():
         key("Down")
         check("then the pick", listed[2], focused_item())
         key("Return")
-        check("choosing it names it in the notice", "Applied #FF0000", alert())
+        check("choosing it names it in the notice", "Applied #FF0000", notice())
         await_check("and applies it", ("255", "0"), lambda: (text_of(red), text_of(green)))
 
         # The applied color moved to the top; the palette holds the three, newest first.
@@ -153,7 +153,7 @@ def main():
         key("Up")
         check("Up from the first wraps to the palette's item", copies[1], focused_item())
         key("Return")
-        check("the palette copied", "Copied 3 colors as a GIMP palette", alert())
+        check("the palette copied", "Copied 3 colors as a GIMP palette", notice())
         header, colors = read_gpl(clipboard_text() or "")
         check("the palette's colors, read back",
               [((255, 0, 0), "#ff0000"), ((171, 205, 239), "#abcdef"), ((26, 43, 60), "#1a2b3c")],
@@ -162,7 +162,7 @@ def main():
 
         open_recent(program, win)
         key("Up", "Up", "Return")
-        check("the CSS copied", "Copied 3 colors as CSS custom properties", alert())
+        check("the CSS copied", "Copied 3 colors as CSS custom properties", notice())
         check("the CSS text", "--color-1: #ff0000;\n--color-2: #abcdef;\n--color-3: #1a2b3c;\n",
               clipboard_text())
     finally:

@@ -21,7 +21,7 @@ program_path, _, fill_path = sys.argv[1:4]
 RAMP = (100, 100)  # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
 FIELDS = ("Red decimal value", "Green decimal value", "Blue decimal value",
           "Red hexadecimal value", "Green hexadecimal value", "Blue hexadecimal value")
-SLIDERS = ("Red slider", "Green slider", "Blue slider")
+SLIDERS = ("Red", "Green", "Blue")
 
 
 def xdotool(*args):

@@ -27,7 +27,7 @@ def caption(c):
 def channels_shown(win):
     """The sliders, the decimal and the hexadecimal fields, red to blue."""
     names = ("Red", "Green", "Blue")
-    sliders = tuple(int(find(win, f"{n} slider").queryValue().currentValue) for n in names)
+    sliders = tuple(int(find(win, n).queryValue().currentValue) for n in names)
     decimal = tuple(text_of(find(win, f"{n} decimal value")) for n in names)
     hexadecimal = tuple(text_of(find(win, f"{n} hexadecimal value")) for n in names)
     return sliders, decimal, hexadecimal
