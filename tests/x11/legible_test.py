@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The tools on the preview read at a glance, off the real screen at scale 1 and 2: with the
+"""The tools on the preview read at a glance, off the real screen at scale 1, 1.5 and 2: with the
 contrast readout and the marker of a simulated reader on (chosen with the real keyboard), each
 chip lies inside the rounded rectangle clear of its border, the marker clear of the sample
 text, the readout below the oval's middle, and the text of both, with room around it, is as
@@ -77,7 +77,7 @@ class Screen:
         self.tool, self.place, self.scale = tool, place, scale
 
     def pixels(self, logical):
-        area = ",".join(str(v * self.scale) for v in logical)
+        area = ",".join(str(round(v * self.scale)) for v in logical)
         return grab_pixels(self.tool, self.place, [area])
 
 
@@ -145,7 +145,8 @@ def run(program, tool, scale):
         wait_for(f"scale {s}: the caption drawn", True,
                  lambda: any(dark(c) for c in screen.pixels(CAPTION).values()))
         # Drawn by now: Quit's edge is its outline, marked.
-        quit_edge = screen.pixels((*QUIT_EDGE, 1, 1))[(QUIT_EDGE[0] * s, QUIT_EDGE[1] * s)]
+        quit_edge = screen.pixels((*QUIT_EDGE, 1, 1))[(round(QUIT_EDGE[0] * s),
+                                                      round(QUIT_EDGE[1] * s))]
         check(f"scale {s}: Quit shows its focus mark at start ({quit_edge})", True,
               quit_edge not in (QUIT_OUTLINE, BACK, (0, 0, 0)))
         # "RGB ( 192, 0, 0 )": its parentheses are its tallest letters.
@@ -191,7 +192,7 @@ def run(program, tool, scale):
 
 def main():
     program, tool = sys.argv[1], sys.argv[2]
-    for scale in (1, 2):
+    for scale in (1, 1.5, 2):
         run(program, tool, scale)
     return 1 if failures else 0
 
