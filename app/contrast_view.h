@@ -30,6 +30,8 @@ public:
     // The full verdict in one line, each level with the ratio it needs.
     QString verdict() const;
 
+    // The line the readout on the preview shows, whether shown or not.
+    QString readoutLine() const;
     bool readoutShown() const;
     void showReadout(bool shown);
 

@@ -3,6 +3,7 @@
 #include "app/legible_chip.h"
 #include "form/qt_color.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <cmath>
 
@@ -13,6 +14,27 @@ namespace {
 constexpr int kBorderPx = 2;
 constexpr int kSmallestPixelSize = 6;
 
+// A label named by the line it shows, for assistive tools.
+class MarkerAccessible : public QAccessibleWidget {
+public:
+    explicit MarkerAccessible(VisionMarker* marker)
+        : QAccessibleWidget(marker, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const VisionMarker*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* MarkerFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("app::VisionMarker")) {
+        return new MarkerAccessible(static_cast<VisionMarker*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString MarkerText(color::Vision vision) {
@@ -20,6 +42,11 @@ QString MarkerText(color::Vision vision) {
 }
 
 VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(window), form_(form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MarkerFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("visionMarker"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -51,6 +78,8 @@ VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(wi
 void VisionMarker::showVision(color::Vision vision) {
     vision_ = vision;
     text_ = vision == color::Vision::Typical ? QString() : MarkerText(vision);
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     setVisible(!text_.isEmpty());
     update();
 }

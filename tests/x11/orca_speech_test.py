@@ -99,6 +99,18 @@ def pick_steps(listen, win):
     listen.step("the pick ended by Esc", lambda: key("Escape"), "Pick cancelled")
 
 
+def menu_steps(listen):
+    """Choices of the preview menu that change only what the preview draws, red on white: the
+    readout turned on (the fourth item from the bottom) and a simulation (the fifth, a
+    submenu)."""
+    listen.step("Show contrast on the preview chosen", lambda: key("Menu", "Up", "Up", "Up", "Up",
+                                                                  "Return"),
+                "Contrast shown on the preview: 4.00:1 — AA large only")
+    listen.step("Show as seen with: Deuteranopia chosen",
+                lambda: key("Menu", *["Up"] * 5, "Right", "Down", "Down", "Return"),
+                "Showing the preview as seen with deuteranopia; contrast ")
+
+
 def main():
     home = tempfile.mkdtemp(prefix="orca-home-")
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
@@ -117,6 +129,7 @@ def main():
             return 1
         run_steps(listen)
         pick_steps(listen, win)
+        menu_steps(listen)
     finally:
         withdraw()
         if program is not None:
