@@ -105,9 +105,12 @@ def menu_steps(listen):
     submenu)."""
     listen.step("Show contrast on the preview chosen", lambda: key("Menu", "Up", "Up", "Up", "Up",
                                                                   "Return"),
+                # Walked past on the way: an item's shortcut after its name.
+                "Swap foreground and background Ctrl+Shift+X",
                 "Contrast shown on the preview: 4.00:1 — AA large only")
     listen.step("Show as seen with: Deuteranopia chosen",
                 lambda: key("Menu", *["Up"] * 5, "Right", "Down", "Down", "Return"),
+                "Show as seen with collapsed",  # a submenu, closed
                 "Showing the preview as seen with deuteranopia; contrast ")
 
 
