@@ -73,7 +73,8 @@ def run_steps(listen):
                     unheard=["slider slider"])
     for name in ("Red decimal value", "Green decimal value", "Blue decimal value",
                  "Red hexadecimal value", "Green hexadecimal value", "Blue hexadecimal value"):
-        listen.step(f"Tab into {name}", lambda: key("Tab"), name)
+        # The name, then the value, which the field selects.
+        listen.step(f"Tab into {name}", lambda: key("Tab"), f"{name} text", "0 selected")
     listen.step("Tab into the whole-color field", lambda: key("Tab"), "Decimal color value")
     listen.step("Tab back to Quit", lambda: key("Tab"), "Quit")
     listen.step("copy (Ctrl+Shift+C)", lambda: key("ctrl+shift+c"), "Copied #000000")
