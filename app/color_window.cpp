@@ -7,6 +7,7 @@
 #include "form/window_icon.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -53,11 +54,25 @@ ColorWindow::ColorWindow(QWidget* parent) : QWidget(parent) {
 
     RunStartup(form_);
     editor::StartEditing(form_, state_);
+    showFocusMarks();
     form_.cmdQuit->setFocus(Qt::OtherFocusReason);
     centerOnScreen();
 }
 
 ColorWindow::~ColorWindow() = default;
+
+// The style draws the mark of the control with the keyboard focus only once the keys have
+// moved the focus; from the start on, and after a click, it shows where typing goes, Quit
+// included.
+void ColorWindow::showFocusMarks() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            now->update();
+        }
+    });
+}
 
 void ColorWindow::centerOnScreen() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -25,6 +25,8 @@ public:
     void centerOnScreen();
 
 private:
+    void showFocusMarks();
+
     form::Form form_;
     editor::TargetState state_;
     std::unique_ptr<editor::Editor> editor_;

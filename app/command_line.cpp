@@ -27,6 +27,14 @@ const QString kTo = QStringLiteral("to");
 // What --convert writes when no --to is given.
 constexpr QStringView kDefaultNotation = u"hex";
 
+// The window's whole-color number puts red in the low byte, the reverse of web and Android
+// integers; said wherever that number is written.
+QString DecByteOrder() {
+    return QStringLiteral("In DEC ( n ), as in the window's Decimal field, red is the low byte: "
+                          "n = red + 256 * green + 65536 * blue, so DEC ( 1715004 ) is #3C2B1A, "
+                          "while 0x1A2B3C, the same number in hexadecimal, is #1A2B3C.");
+}
+
 void Write(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -37,8 +45,8 @@ void Write(std::FILE* stream, const QString& text) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Choose a color by its red, green and blue channels and preview it as "
-                       "text on a background.\n\nA COLOR is any of %1.")
-            .arg(color::NotationForms()));
+                       "text on a background.\n\nA COLOR is any of %1.\n\n%2")
+            .arg(color::NotationForms(), DecByteOrder()));
     // Qt's own options are single-dash words (-platform, -style); read every option that way
     // so that an unknown one is named whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -138,10 +146,11 @@ CommandLineRequest Refuse(const QString& message) {
     return EndWith(kExitBadCommandLine);
 }
 
+// One short line: the notations a color is written in are in --help, which the refusal
+// points to.
 QString NotAColor(const QString& where, const QString& text) {
-    return QStringLiteral("%1: '%2' is not a color (%3); give %4.")
-        .arg(where, color::ShownText(text), color::ReadCopiedColor(text).refusal,
-             color::NotationForms());
+    return QStringLiteral("%1: '%2' is not a color (%3).")
+        .arg(where, color::ShownText(text), color::ReadCopiedColor(text).refusal);
 }
 
 // The color an option gives, checking every time it was given; the last one counts.
@@ -219,8 +228,7 @@ CommandLineRequest AnswerConvert(const QCommandLineParser& parser) {
     }
     const color::ColorReading reading = color::ReadCopiedColor(parser.value(kConvert));
     if (!reading.color) {
-        Write(stderr, reading.refusal + u'\n');
-        return EndWith(kExitBadCommandLine);
+        return Refuse(QStringLiteral("--convert: %1.").arg(reading.refusal));
     }
     if (!reading.note.isEmpty()) {
         Write(stderr, reading.note + u'\n');

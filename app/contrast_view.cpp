@@ -16,7 +16,7 @@ namespace app {
 ContrastView::ContrastView(QWidget* window, const form::Form& form,
                            const editor::TargetState& state, const ShownVision& vision)
     : QObject(window), window_(window), form_(form), state_(state), vision_(vision),
-      readout_(new ContrastReadout(window, form.shpBG, form.shpFG)) {
+      readout_(new ContrastReadout(window, form.shpBG, form.lblFG->font())) {
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
         connect(shape, &form::ShapeControl::fillColorChanged, this, &ContrastView::refresh);
     }
@@ -60,6 +60,14 @@ QString ContrastView::verdict() const {
     return color::ContrastVerdictLine(Heading(*this, vision_.vision()), seenRatio());
 }
 
+QString PreviewMenuHint() {
+    return QStringLiteral("Right-click or Shift+F10: copy, paste, pick, contrast, vision …");
+}
+
+QString ContrastView::toolTip() const {
+    return PreviewMenuHint() + u'\n' + lines().join(u'\n');
+}
+
 bool ContrastView::readoutShown() const {
     return readout_->isVisible();
 }
@@ -83,20 +91,20 @@ void ContrastView::refresh() {
     const color::Vision vision = vision_.vision();
     const color::Rgb background = editor::ChosenColors(form_, state_).background;
     readout_->setReadout(readoutLine(),
-                         form::ToQColor(color::ColorValueOf(color::SeenWith(vision, background))),
-                         vision != color::Vision::Typical);
+                         form::ToQColor(color::ColorValueOf(color::SeenWith(vision, background))));
 }
 
 bool ContrastView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::ToolTip) {
         return false;
     }
-    // The preview's own tooltip, asked for anywhere on the rounded rectangle.
+    // The preview's own tooltip, asked for anywhere on the rounded rectangle: the menu first, as
+    // nothing else tells that the tools are there.
     auto* help = static_cast<QHelpEvent*>(event);
     if (!form_.shpBG->coversPoint(form_.shpBG->mapFrom(window_, help->pos()))) {
         return false;
     }
-    QToolTip::showText(help->globalPos(), lines().join(u'\n'), form_.shpBG);
+    QToolTip::showText(help->globalPos(), toolTip(), form_.shpBG);
     return true;
 }
 

@@ -13,6 +13,10 @@ namespace app {
 class ContrastReadout;
 class ShownVision;
 
+// The tooltip's first line: the tools of the preview's menu, which nothing else in the window
+// shows.
+QString PreviewMenuHint();
+
 class ContrastView : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +33,8 @@ public:
     QStringList lines() const;
     // The full verdict in one line, each level with the ratio it needs.
     QString verdict() const;
+    // The preview's tooltip: where its menu is, then the contrast lines.
+    QString toolTip() const;
 
     // The line the readout on the preview shows, whether shown or not.
     QString readoutLine() const;

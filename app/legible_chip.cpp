@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -13,12 +14,18 @@ namespace {
 const QColor kLightChip(255, 255, 255);
 const QColor kDarkChip(0, 0, 0);
 constexpr int kBorderPx = 1;
-constexpr int kPadX = 3;
-constexpr int kPadY = 0;
+constexpr int kPadX = 5;
+constexpr int kPadY = 2;
 constexpr qreal kCornerRadius = 3.0;
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 color::Rgb ToRgb(QColor c) {
     return color::Rgb{c.red(), c.green(), c.blue()};
+}
+
+QRect TextArea(const QRect& box) {
+    return box.adjusted(kBorderPx + kPadX, kBorderPx + kPadY, -kBorderPx - kPadX,
+                        -kBorderPx - kPadY);
 }
 
 } // namespace
@@ -32,20 +39,12 @@ ChipColors LegibleChipColors(QColor surface) {
     return dark ? ChipColors{kDarkChip, kLightChip} : ChipColors{kLightChip, kDarkChip};
 }
 
-int LegibleChipExtraHeight() {
-    return 2 * (kBorderPx + kPadY);
-}
-
-int LegibleChipExtraWidth() {
-    return 2 * (kBorderPx + kPadX);
-}
-
-QRect LegibleChipBox(const QFontMetrics& metrics, const QString& text, QPoint center) {
-    const QSize size(metrics.horizontalAdvance(text) + LegibleChipExtraWidth(),
-                     metrics.height() + LegibleChipExtraHeight());
-    QRect box(QPoint(), size);
-    box.moveCenter(center);
-    return box;
+QSize LegibleChipSize(const QFontMetrics& metrics, const QString& text, int maxWidth) {
+    const int extraWidth = 2 * (kBorderPx + kPadX);
+    const int extraHeight = 2 * (kBorderPx + kPadY);
+    const int room = std::max(1, maxWidth - extraWidth);
+    const QRect lines = metrics.boundingRect(QRect(0, 0, room, 0), kTextFlags, text);
+    return {std::min(lines.width(), room) + extraWidth, lines.height() + extraHeight};
 }
 
 void DrawLegibleChip(QPainter& painter, const QRect& box, const QString& text, QColor surface) {
@@ -58,7 +57,7 @@ void DrawLegibleChip(QPainter& painter, const QRect& box, const QString& text, Q
     painter.setPen(QPen(colors.text, kBorderPx));
     painter.setBrush(colors.fill);
     painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.drawText(TextArea(box), kTextFlags, text);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
-// A short line of text on a chip of its own: a small filled rounded box with a thin border,
-// its text at least 7:1 against the chip whatever colors lie beneath, so that a line drawn over
-// the preview stays legible at every pair (1.00:1 included).
+// A short text on a chip of its own: a small filled rounded box with a thin border and padding
+// on every side, its text at least 7:1 against the chip whatever colors lie beneath, so that a
+// line drawn over the preview stays legible at every pair (1.00:1 included). A text wider than
+// the room wraps to more lines inside the chip instead of shrinking.
 #pragma once
 
 #include <QColor>
@@ -21,15 +22,12 @@ struct ChipColors {
 };
 ChipColors LegibleChipColors(QColor surface);
 
-// The box the chip of text takes in the font of metrics, centered on center.
-QRect LegibleChipBox(const QFontMetrics& metrics, const QString& text, QPoint center);
+// The size of the chip of text in the font of metrics, no wider than maxWidth (border and
+// padding included): its lines wrapped at blanks where the text is wider.
+QSize LegibleChipSize(const QFontMetrics& metrics, const QString& text, int maxWidth);
 
-// How much taller and wider than its text a chip is: border and padding on both sides.
-int LegibleChipExtraHeight();
-int LegibleChipExtraWidth();
-
-// Draws the chip in box, with text centered on it in the painter's font, on a surface of the
-// given color.
+// Draws the chip filling box, with text centered on it in the painter's font, wrapped as
+// LegibleChipSize wraps it, on a surface of the given color.
 void DrawLegibleChip(QPainter& painter, const QRect& box, const QString& text, QColor surface);
 
 } // namespace app

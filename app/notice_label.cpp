@@ -44,19 +44,24 @@ NoticeLabel::NoticeLabel(QWidget* window) : QLabel(window) {
     hide();
 }
 
-void NoticeLabel::announce(const QString& text) {
+void NoticeLabel::announce(const QString& text, const QString& part) {
     hide();
+    part_ = part;
     setText(text);
     // Shown anew, the notification is spoken anew: the bridge to AT-SPI tells its showing.
     show();
     raise();
 }
 
+void NoticeLabel::showPart(const QString& part) {
+    part_ = part;
+    update();
+}
+
 void NoticeLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, part_);
 }
 
 } // namespace app

@@ -10,9 +10,8 @@
 namespace app {
 namespace {
 
-// The rounded rectangle's border, which the band starts below.
-constexpr int kBorderPx = 2;
-constexpr int kSmallestPixelSize = 6;
+// Between the sample text and the chip.
+constexpr int kGapPx = 2;
 
 // A label named by the line it shows, for assistive tools.
 class MarkerAccessible : public QAccessibleWidget {
@@ -50,34 +49,31 @@ VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(wi
     setObjectName(QStringLiteral("visionMarker"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Clear of the rounded corners, so that the chip never reaches the border where it bends.
-    const QRect outer = form.shpBG->geometry();
-    const int inset = static_cast<int>(std::ceil(form.shpBG->cornerRadius()));
-    setGeometry(QRect(QPoint(outer.left() + inset, outer.top() + kBorderPx),
-                      QPoint(outer.right() - inset, form.lblText->geometry().top() - 1)));
-    // The largest font whose chip of the longest name fits the band.
-    QFont f = font();
-    int size = height() - LegibleChipExtraHeight();
-    for (; size > kSmallestPixelSize; --size) {
-        f.setPixelSize(size);
-        const QFontMetrics metrics(f);
-        if (metrics.height() + LegibleChipExtraHeight() <= height() &&
-            metrics.horizontalAdvance(MarkerText(color::Vision::Achromatopsia)) +
-                    LegibleChipExtraWidth() <=
-                width()) {
-            break;
-        }
-    }
-    f.setPixelSize(size);
-    setFont(f);
+    // In the window's caption font, as legible as the captions beside the preview.
+    setFont(form.lblFG->font());
     // The chip's colors follow the rectangle beneath it.
     connect(form.shpBG, &form::ShapeControl::fillColorChanged, this, qOverload<>(&QWidget::update));
     hide();
 }
 
+// Just under the sample text, centered on the rectangle and clear of its rounded corners: the
+// band above the text is too low for the caption font, and the oval's tip is all it covers.
+void VisionMarker::place() {
+    const QRect outer = form_.shpBG->geometry();
+    const int inset = static_cast<int>(std::ceil(form_.shpBG->cornerRadius()));
+    const int room = outer.width() - 2 * inset;
+    const QSize size = LegibleChipSize(fontMetrics(), text_, room);
+    setGeometry(QRect(QPoint(outer.left() + inset + (room - size.width()) / 2,
+                             form_.lblText->geometry().bottom() + 1 + kGapPx),
+                      size));
+}
+
 void VisionMarker::showVision(color::Vision vision) {
     vision_ = vision;
     text_ = vision == color::Vision::Typical ? QString() : MarkerText(vision);
+    if (!text_.isEmpty()) {
+        place();
+    }
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     setVisible(!text_.isEmpty());
@@ -88,8 +84,7 @@ void VisionMarker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Over the rectangle as it is drawn: its fill as the reader sees it.
     const color::Rgb under = color::SeenWith(vision_, color::RgbOf(form_.shpBG->fillColor()));
-    DrawLegibleChip(painter, LegibleChipBox(painter.fontMetrics(), text_, rect().center()), text_,
-                    form::ToQColor(color::ColorValueOf(under)));
+    DrawLegibleChip(painter, rect(), text_, form::ToQColor(color::ColorValueOf(under)));
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
-// The chip inside the preview that names the simulation shown ("Seen with deuteranopia"): in
-// the band between the rectangle's top border and the sample text, clear of the oval and the
-// text, legible over any background, and hidden while the preview shows typical vision.
+// The chip inside the preview that names the simulation shown ("Seen with deuteranopia"): just
+// under the sample text, clear of it and of the rectangle's border, in the window's caption
+// font, legible over any background, and hidden while the preview shows typical vision.
 #pragma once
 
 #include "color/vision_simulation.h"
@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void place();
+
     const form::Form& form_;
     color::Vision vision_ = color::Vision::Typical;
     QString text_;

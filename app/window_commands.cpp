@@ -4,6 +4,7 @@
 #include "app/preview_menu.h"
 #include "app/preview_menu_items.h"
 #include "app/preview_notice.h"
+#include "app/readable_notice.h"
 #include "app/recent_color_watch.h"
 #include "app/screen_pick.h"
 #include "app/shown_vision.h"
@@ -71,23 +72,15 @@ void WindowCommands::makeReadable(double target) const {
     const color::Vision vision = vision_->vision();
     const color::ReadableResult result = color::NearestReadable(
         editor::EditedColor(form_), editor::OtherColor(form_, state_), target, vision);
-    switch (result.outcome) {
-    case color::ReadableOutcome::Changed:
-        if (editor::ApplyColor(form_, result.color)) {
-            recent_->enter(result.color, ColorSource::MadeReadable);
+    if (result.outcome == color::ReadableOutcome::Changed) {
+        if (!editor::ApplyColor(form_, result.color)) {
+            return;
         }
-        break;
-    case color::ReadableOutcome::Unreachable:
-        notice_->show(vision == color::Vision::Typical
-                          ? QStringLiteral("No color of this hue and saturation reaches %1 "
-                                           "against the other color")
-                                .arg(color::RatioText(target))
-                          : QStringLiteral("No color of this hue and saturation reaches %1 "
-                                           "against the other color as seen with %2")
-                                .arg(color::RatioText(target), color::VisionName(vision)));
-        break;
-    case color::ReadableOutcome::AlreadyPasses:
-        break;
+        recent_->enter(result.color, ColorSource::MadeReadable);
+    }
+    // The change shows on the preview only, and only with the readout on; say what was made.
+    if (const QString said = ReadableNotice(result, target, vision); !said.isEmpty()) {
+        notice_->show(said);
     }
 }
 

@@ -40,7 +40,10 @@ constexpr Constructor kConstructors[] = {
     {u"Color.parseColor", Scale::Byte, 1, 1, false, false, true},
     {u"Color.fromARGB", Scale::Byte, 4, 4, true},
     {u"Color.fromRGBO", Scale::Byte, 4, 4, false, true},
+    {u"Color.FromArgb", Scale::Byte, 3, 4, true},
+    {u"Color.FromRgb", Scale::Byte, 3, 3},
     {u"Color", Scale::ByLiterals, 3, 4},
+    {u"Color32", Scale::Byte, 4, 4},
     {u"UIColor", Scale::Unit, 3, 4},
     {u"NSColor", Scale::Unit, 3, 4},
 };
@@ -64,7 +67,8 @@ struct Literal {
 
 // A decimal literal, with an f or d after it as Java, Kotlin and C write floats.
 std::optional<Literal> DecimalLiteral(QStringView text) {
-    if (!text.isEmpty() && QStringView(u"fFdD").contains(text.back())) {
+    const bool suffix = !text.isEmpty() && QStringView(u"fFdD").contains(text.back());
+    if (suffix) {
         text.chop(1);
         if (text.isEmpty()) {
             return std::nullopt;
@@ -111,7 +115,7 @@ std::optional<Literal> DecimalLiteral(QStringView text) {
     if (end != digits + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
-    Literal literal{value, value * kChannelMax, !point && !exponent};
+    Literal literal{value, value * kChannelMax, !point && !exponent && !suffix};
     // One rounding, of an exact product, so that 0.3 gives 76.5 as CSS does.
     if (!exponent && scale <= 0 && scale >= -15) {
         double power = 1;
@@ -217,11 +221,13 @@ ColorReading ReadChannels(const Constructor& made, const Arguments& arguments, Q
                                  .arg(made.fewest)
                                  .arg(made.most));
     }
+    // With four values the opacity comes first; .NET's FromArgb also takes three.
+    const bool alphaFirst = made.alphaFirst && count == 4;
     QVarLengthArray<Literal, 4> values;
     bool labelled = false;
     bool allWhole = true;
     for (qsizetype i = 0; i < count; ++i) {
-        const int place = made.alphaFirst ? int((i + 3) % 4) : int(i);
+        const int place = alphaFirst ? int((i + 3) % 4) : int(i);
         const std::optional<QStringView> text = Unlabelled(arguments[i], place, labelled);
         const std::optional<Literal> literal = text ? NumberLiteral(*text) : std::nullopt;
         if (!literal) {
@@ -235,7 +241,7 @@ ColorReading ReadChannels(const Constructor& made, const Arguments& arguments, Q
     int* channels[] = {&c.r, &c.g, &c.b};
     double alpha = 1;
     for (qsizetype i = 0; i < count; ++i) {
-        const int place = made.alphaFirst ? int((i + 3) % 4) : int(i);
+        const int place = alphaFirst ? int((i + 3) % 4) : int(i);
         const Literal& v = values[i];
         const bool unit = !bytes || (place == 3 && made.alphaUnit);
         const bool fits =

@@ -1,6 +1,7 @@
 // Colors as program code constructs them: QColor(26, 43, 60), Qt.rgba(0.1, 0.17, 0.24, 1),
 // Color(0xFF1A2B3C), Color.argb(255, 26, 43, 60), Color(red: 0.1, green: 0.17, blue: 0.24),
-// UIColor(red:green:blue:alpha:), new Color(26, 43, 60) and their kin.
+// UIColor(red:green:blue:alpha:), new Color(26, 43, 60), .NET's Color.FromArgb(255, 26, 43, 60),
+// Unity's new Color32(26, 43, 60, 255) and their kin.
 #pragma once
 
 #include "color/notation_parse.h"

@@ -27,11 +27,6 @@ QString LevelsText(bool aa, bool aaa) {
     return aa ? QStringLiteral("passes AA, fails AAA") : QStringLiteral("fails AA and AAA");
 }
 
-// A level's ratio as the guidelines write it: "4.5:1", "7:1".
-QString NeedText(double ratio) {
-    return QString::number(ratio) + QStringLiteral(":1");
-}
-
 // Which of AA and AAA pass for one text size, each with the ratio it needs.
 QString LevelsWithNeeds(bool aa, bool aaa, double aaNeeds, double aaaNeeds) {
     const QString a = NeedText(aaNeeds), b = NeedText(aaaNeeds);
@@ -44,6 +39,10 @@ QString LevelsWithNeeds(bool aa, bool aaa, double aaNeeds, double aaaNeeds) {
 }
 
 } // namespace
+
+QString NeedText(double ratio) {
+    return QString::number(ratio) + QStringLiteral(":1");
+}
 
 double ContrastRatio(Rgb a, Rgb b) {
     const double la = RelativeLuminance(a);

@@ -31,6 +31,9 @@ ContrastVerdict JudgeContrast(double ratio);
 // at or above that threshold (4.4975 shows "4.49:1").
 QString RatioText(double ratio);
 
+// A level's ratio as the guidelines write it: "4.5:1", "7:1".
+QString NeedText(double ratio);
+
 // "Contrast 4.48:1".
 QString ContrastHeading(double ratio);
 

@@ -91,6 +91,38 @@ struct Found {
     bool enclosed = false; // the color, or none, was found inside code or markup
 };
 
+// The pieces' findings together: their one color, or the first refusal that said what was
+// wrong.
+class Findings {
+public:
+    // False once no later piece can change the outcome.
+    bool add(Found found) {
+        if (found.reading.color) {
+            if (color_) {
+                final_ = Found{TwoColors(), true, true};
+                return false;
+            }
+            color_ = std::move(found);
+        } else if (found.reading.conclusive) {
+            final_ = std::move(found);
+            return false;
+        } else if (found.attempt && !attempt_) {
+            attempt_ = std::move(found);
+        }
+        return true;
+    }
+    Found result() const {
+        Found result = final_ ? *final_ : color_ ? *color_ : attempt_ ? *attempt_ : Found{};
+        result.enclosed = true;
+        return result;
+    }
+
+private:
+    std::optional<Found> color_;
+    std::optional<Found> attempt_;
+    std::optional<Found> final_;
+};
+
 class Search {
 public:
     Found find(QStringView text, int depth, bool inValue);
@@ -99,33 +131,41 @@ public:
 private:
     Found combine(const Pieces& pieces, int depth, bool inValue);
     std::optional<Found> unwrap(QStringView text, int depth);
+    std::optional<Found> element(QStringView text, int depth);
     std::optional<Found> declaration(QStringView text, int depth);
+    Found findAlphaFirst(QStringView text, int depth, bool inValue);
     int pieces_ = 0;
+    bool alphaFirst_ = false; // inside Android's XML, where #AARRGGBB has the opacity first
 };
 
-// The color more than one piece gave, or the first refusal that said what was wrong.
 Found Search::combine(const Pieces& pieces, int depth, bool inValue) {
-    std::optional<Found> color;
-    std::optional<Found> attempt;
+    Findings findings;
     for (QStringView piece : pieces) {
-        if (WithoutBlanksAround(piece).isEmpty()) {
-            continue;
-        }
-        Found found = find(piece, depth, inValue);
-        if (found.reading.color) {
-            if (color) {
-                return {TwoColors(), true, true};
-            }
-            color = std::move(found);
-        } else if (found.reading.conclusive || exhausted()) {
-            return found;
-        } else if (found.attempt && !attempt) {
-            attempt = std::move(found);
+        if (!WithoutBlanksAround(piece).isEmpty() &&
+            (!findings.add(find(piece, depth, inValue)) || exhausted())) {
+            break;
         }
     }
-    Found result = color ? *color : attempt ? *attempt : Found{};
-    result.enclosed = true;
-    return result;
+    return findings.result();
+}
+
+Found Search::findAlphaFirst(QStringView text, int depth, bool inValue) {
+    const bool outer = alphaFirst_;
+    alphaFirst_ = true;
+    Found found = find(text, depth, inValue);
+    alphaFirst_ = outer;
+    return found;
+}
+
+// Android's #ARGB and #AARRGGBB, read as the same color written the CSS way.
+std::optional<ColorReading> ReadAlphaFirstHex(QStringView text) {
+    const QStringView digits = text.sliced(qMin<qsizetype>(1, text.size()));
+    if (!text.startsWith(u'#') || (digits.size() != 4 && digits.size() != 8) ||
+        !AllHexDigits(digits)) {
+        return std::nullopt;
+    }
+    const qsizetype alpha = digits.size() / 4;
+    return ReadColorText(u'#' + digits.sliced(alpha).toString() + digits.first(alpha).toString());
 }
 
 // The inside of the text when its first brace or bracket outside quotes closes at its end.
@@ -191,6 +231,48 @@ std::optional<Found> Search::unwrap(QStringView text, int depth) {
     return std::nullopt;
 }
 
+// <rect fill="#1a2b3c"/>, <stop stop-color="..."/>, and Android's resources,
+// <color name="brand">#FF1A2B3C</color>: the attributes and what the element holds.
+std::optional<Found> Search::element(QStringView text, int depth) {
+    if (!text.startsWith(u'<') || !text.endsWith(u'>')) {
+        return std::nullopt;
+    }
+    qsizetype tagEnd = -1;
+    ForEachOutside(text, [&](qsizetype i) {
+        tagEnd = text[i] == u'>' ? i : -1;
+        return tagEnd < 0;
+    });
+    if (tagEnd < 0) {
+        return std::nullopt;
+    }
+    QStringView tag = text.sliced(1, tagEnd - 1);
+    const bool alone = tag.endsWith(u'/');
+    tag = alone ? tag.chopped(1) : tag;
+    qsizetype nameEnd = 0;
+    while (nameEnd < tag.size() && !IsPastedBlank(tag[nameEnd].unicode())) {
+        ++nameEnd;
+    }
+    const QStringView name = tag.first(nameEnd);
+    const qsizetype closing = text.lastIndexOf(u"</");
+    Findings findings;
+    const QStringView attributes = tag.sliced(nameEnd);
+    if (!WithoutBlanksAround(attributes).isEmpty()) {
+        const Pieces each = SplitOutside(attributes, IsPastedBlank);
+        findings.add(each.isEmpty() ? find(attributes, depth, false) : combine(each, depth, false));
+    }
+    if (!alone && closing > tagEnd && !exhausted()) {
+        const QStringView content = text.sliced(tagEnd + 1, closing - tagEnd - 1);
+        const bool android = name == u"color" || name == u"item";
+        findings.add(android ? findAlphaFirst(content, depth, false) : find(content, depth, false));
+    }
+    // Markup with no try at a color in it is refused as the text it is.
+    Found found = findings.result();
+    if (!found.reading.color && !found.attempt) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // "color: #1a2b3c !important", "--brand: ...", "$brand: ...", "\"primary\": ...",
 // "primary = ...", "const brand = ...", "fill=...": the value after the key.
 std::optional<Found> Search::declaration(QStringView text, int depth) {
@@ -228,14 +310,17 @@ std::optional<Found> Search::declaration(QStringView text, int depth) {
     if (value.isEmpty()) {
         return Found{{std::nullopt, QString(), QString()}, false, true};
     }
-    Found found = find(value, depth, true);
+    // android:textColor="#801A2B3C" has the opacity first.
+    Found found = key == u"android" ? findAlphaFirst(value, depth, true) : find(value, depth, true);
     found.enclosed = true;
     // A value of one word was meant as a color name: "color: grean".
     bool oneWord = value.front().isLetter();
     for (QChar c : value) {
         oneWord = oneWord && !IsPastedBlank(c.unicode());
     }
-    found.attempt = found.attempt || oneWord;
+    if (oneWord && !found.attempt && !found.reading.color) {
+        found = {ReadColorText(value), true, true};
+    }
     return found;
 }
 
@@ -264,6 +349,11 @@ Found Search::find(QStringView text, int depth, bool inValue) {
     if (++pieces_ > kMostPieces) {
         return {};
     }
+    if (alphaFirst_) {
+        if (std::optional<ColorReading> android = ReadAlphaFirstHex(text)) {
+            return {std::move(*android), true, true};
+        }
+    }
     ColorReading alone = ReadColorText(text);
     if (alone.color || alone.conclusive || text.isEmpty()) {
         return {std::move(alone), true, false};
@@ -282,6 +372,9 @@ Found Search::find(QStringView text, int depth, bool inValue) {
         return combine(statements, depth - 1, false);
     }
     if (std::optional<Found> inner = unwrap(text, depth - 1)) {
+        return *inner;
+    }
+    if (std::optional<Found> inner = element(text, depth - 1)) {
         return *inner;
     }
     if (std::optional<Found> value = declaration(text, depth - 1)) {
@@ -323,7 +416,7 @@ ColorReading ReadCopiedColor(QStringView text) {
             QStringLiteral("Read %1 from %2").arg(FormatHashHex(*reading.color), ShownText(shown));
         reading.note =
             reading.note.isEmpty() ? source : source + QStringLiteral(" — ") + reading.note;
-    } else if (!found.attempt) {
+    } else if (!found.attempt || reading.refusal.isEmpty()) {
         reading.refusal = QStringLiteral("%1 holds no color").arg(ShownText(shown));
     }
     return reading;

@@ -1,8 +1,9 @@
 // A color as people copy it: written alone in any notation ReadColorText reads, or inside the
 // code or markup around it, such as a CSS declaration ("color: #1a2b3c;"), a custom property,
-// a Sass or Less variable, a style= or fill= attribute, a Tailwind arbitrary value
-// ("bg-[#1a2b3c]"), a quoted string, a JSON or TOML line, a constructor of program code
-// (code_color.h) or what a design tool's fields copy (design_copy.h).
+// a Sass or Less variable, a rule, a style= or fill= attribute, an SVG or Android XML element
+// (Android's #AARRGGBB has the opacity first), a Tailwind arbitrary value ("bg-[#1a2b3c]"), a
+// quoted string, a JSON or TOML line, a constructor of program code (code_color.h) or what a
+// design tool's fields copy (design_copy.h).
 #pragma once
 
 #include "color/notation_parse.h"

@@ -44,12 +44,25 @@ std::optional<Candidate> FirstPassing(Hsl hsl, int start, int direction, Rgb see
     return std::nullopt;
 }
 
+// The step whose color gives the highest ratio; at equal ratios the darker.
+Candidate Best(Hsl hsl, Rgb seenOther, Vision vision) {
+    Candidate best{0, AtLightness(hsl, 0), 0};
+    for (int step = 0; step <= kLightnessSteps; ++step) {
+        const Rgb color = AtLightness(hsl, step);
+        const double ratio = ContrastRatio(SeenWith(vision, color), seenOther);
+        if (ratio > best.ratio) {
+            best = Candidate{step, color, ratio};
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 ReadableResult NearestReadable(Rgb edited, Rgb other, double target, Vision vision) {
     const Rgb seenOther = SeenWith(vision, other);
-    if (ContrastRatio(SeenWith(vision, edited), seenOther) >= target) {
-        return {ReadableOutcome::AlreadyPasses, edited};
+    if (const double now = ContrastRatio(SeenWith(vision, edited), seenOther); now >= target) {
+        return {ReadableOutcome::AlreadyPasses, edited, now, {}};
     }
     const Hsl hsl = HslOf(edited);
     const int start =
@@ -58,14 +71,16 @@ ReadableResult NearestReadable(Rgb edited, Rgb other, double target, Vision visi
     const std::optional<Candidate> lighter =
         FirstPassing(hsl, start, +1, seenOther, target, vision);
     if (!darker && !lighter) {
-        return {ReadableOutcome::Unreachable, edited};
+        const Candidate best = Best(hsl, seenOther, vision);
+        return {ReadableOutcome::Unreachable, edited, best.ratio, best.color};
     }
     // The smaller step wins; at equal steps the higher ratio, then the darker color.
     const bool takeLighter =
         !darker ||
         (lighter && (lighter->distance < darker->distance ||
                      (lighter->distance == darker->distance && lighter->ratio > darker->ratio)));
-    return {ReadableOutcome::Changed, takeLighter ? lighter->color : darker->color};
+    const Candidate& taken = takeLighter ? *lighter : *darker;
+    return {ReadableOutcome::Changed, taken.color, taken.ratio, {}};
 }
 
 } // namespace color

@@ -9,10 +9,14 @@ namespace color {
 
 enum class ReadableOutcome { AlreadyPasses, Changed, Unreachable };
 
-// `color` is the start for AlreadyPasses and Unreachable, the new color for Changed.
+// `color` is the start for AlreadyPasses and Unreachable, the new color for Changed. `ratio` is
+// the ratio `color` gives; for Unreachable, `best` is the color of the same hue and saturation
+// that comes nearest, and `ratio` the ratio it gives.
 struct ReadableResult {
     ReadableOutcome outcome;
     Rgb color;
+    double ratio = 0;
+    Rgb best{};
 };
 
 // Moves only the HSL lightness of `edited`, keeping its HSL hue and saturation, by the

@@ -34,19 +34,37 @@ void FillFrame(QPainter& painter, QRect r, const QColor& color) {
 } // namespace
 
 QString LoupeHint() {
-    return QStringLiteral("Click or Enter: pick · Esc: cancel");
+    return QStringLiteral("Arrows move · 1/3/5 average · Enter picks · Esc cancels");
 }
 
 QFont LoupeFont() {
     QFont font = QGuiApplication::font();
-    font.setPixelSize(11);
+    font.setPixelSize(kLoupeFontPx);
     return font;
 }
 
+QStringList LoupeHintLines() {
+    // As many of the keys on a line as fit the picture's width, broken only between keys.
+    static const QString separator = QStringLiteral(" · ");
+    const QFontMetrics metrics(LoupeFont());
+    const int room = kGrid + 2 * kLoupeBorder - 2 * kLoupeTextPadding;
+    QStringList lines;
+    for (const QString& key : LoupeHint().split(separator)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + separator + key) <= room) {
+            lines.last() += separator + key;
+        } else {
+            lines << key;
+        }
+    }
+    return lines;
+}
+
 QSize LoupeSize() {
-    const int hint = QFontMetrics(LoupeFont()).horizontalAdvance(LoupeHint());
-    return {std::max(kGrid + 2 * kLoupeBorder, hint + 2 * kLoupeTextPadding),
-            kGrid + 2 * kLoupeBorder + 2 * kLoupeLineHeight};
+    // The picture's width, so that no strip is left beside it; the hint wraps instead.
+    static const qsizetype hintLines = LoupeHintLines().size();
+    return {kGrid + 2 * kLoupeBorder, kGrid + 2 * kLoupeBorder +
+                                          static_cast<int>(1 + hintLines) * kLoupeLineHeight +
+                                          kLoupeTextPadding};
 }
 
 QImage LoupeSample(const QImage& source, QPoint sourceOrigin, QPoint pointer) {
@@ -135,11 +153,13 @@ void PaintLoupe(QPainter& painter, const QImage& sample, int averageSize) {
 
     painter.setFont(LoupeFont());
     painter.setPen(Qt::white);
-    const QRect lines(kLoupeTextPadding, grid.bottom() + 1 + kLoupeBorder,
-                      outer.width() - 2 * kLoupeTextPadding, kLoupeLineHeight);
-    painter.drawText(lines, Qt::AlignLeft | Qt::AlignVCenter, LoupeColorText(sample, averageSize));
-    painter.drawText(lines.translated(0, kLoupeLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     LoupeHint());
+    QRect line(kLoupeTextPadding, grid.bottom() + 1 + kLoupeBorder,
+               outer.width() - 2 * kLoupeTextPadding, kLoupeLineHeight);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, LoupeColorText(sample, averageSize));
+    for (const QString& hint : LoupeHintLines()) {
+        line.translate(0, kLoupeLineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, hint);
+    }
 }
 
 QImage LoupePicture(const QImage& sample, int averageSize, qreal devicePixelRatio) {

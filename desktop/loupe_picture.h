@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPainter;
@@ -20,14 +21,18 @@ namespace desktop {
 inline constexpr int kLoupeCells = 15; // device pixels across, the pointer's in the middle
 inline constexpr int kLoupeZoom = 10;  // logical pixels per device pixel shown
 inline constexpr int kLoupeBorder = 1;
-inline constexpr int kLoupeLineHeight = 16; // each of the two lines below the picture
+inline constexpr int kLoupeLineHeight = 16; // each of the lines below the picture
 inline constexpr int kLoupeTextPadding = 4;
+inline constexpr int kLoupeFontPx = 12;
 
-// The line under the color.
+// The keys of a pick, named under the color.
 QString LoupeHint();
 QFont LoupeFont();
+// The hint wrapped between its keys to the picture's width.
+QStringList LoupeHintLines();
 
-// The loupe's size in logical pixels: the picture, or the hint where that is wider.
+// The loupe's size in logical pixels: the picture's width, and below the picture the color's
+// line and the hint's lines.
 QSize LoupeSize();
 
 // The kLoupeCells x kLoupeCells device pixels centred on `pointer`, cut from `source`, whose

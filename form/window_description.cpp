@@ -173,10 +173,15 @@ const std::array kControls{
                        .height = 285,
                        .tabIndex = 29,
                        .backColor = kDesignBack,
+                       // Red is the low byte, the reverse of web and Android integers: said
+                       // where the number is typed.
+                       .tooltip = "Red + 256 × green + 65536 × blue: 1715004 (0x1A2B3C) is "
+                                  "#3C2B1A, red in the low byte",
                        .accessibleName = "Decimal color value",
                        .accessibleDescription =
                            "The whole color as one number from 0 to 16777215, applied when you "
-                           "leave the field or press Enter"},
+                           "leave the field or press Enter. Red + 256 × green + 65536 × blue: "
+                           "1715004 is red 60, green 43, blue 26"},
     SwatchFrame("fraGry", 4905, 4680, 28, " set to gray ", "Set to gray",
                 "Sets all three channels to 128", "F7"),
     Swatch("shpGry", "fraGry", ColorValue(128, 128, 128), BorderDescription{1, kBlack}),

@@ -1,6 +1,7 @@
 // Whole colors in and out: copying the color being edited, pasting one from the clipboard
 // through the window's own handlers, a refused paste, the notice that tells either, and the
 // preview menu with the keys and clicks that open and close it.
+#include "app/notice_label.h"
 #include "app/plain_tool_tip.h"
 #include "color/notation_parse.h"
 #include "tests/support/menus.h"
@@ -405,9 +406,9 @@ private slots:
         QCOMPARE(ShownNotice(*window_), QString());
     }
 
-    // A notice too long for the window even in the smallest font is drawn in that font and
-    // cut short, never in a smaller one.
-    void longNoticeKeepsTheSmallestFont() {
+    // A notice too long for the window's width keeps the captions' size, never a smaller one:
+    // it is wrapped, and its first line shows first, whole, where every notice starts.
+    void longNoticeKeepsTheCaptionsSize() {
         const Form& f = window_->form();
         // Both notes, and the color's text as long as a notice quotes it, in a font spaced
         // out so that it cannot fit.
@@ -423,9 +424,14 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QVERIFY2(ShownNotice(*window_).startsWith(note), qPrintable(ShownNotice(*window_)));
-        const QWidget* line = NoticeWidget(*window_);
-        QCOMPARE(line->font().pixelSize(), 9);
-        QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < window_->width());
+        const auto* line = window_->findChild<app::NoticeLabel*>();
+        QVERIFY(line != nullptr);
+        QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());
+        QCOMPARE(line->geometry().left(), f.shpBG->geometry().left());
+        QVERIFY(line->geometry().right() < window_->width());
+        const QString first = line->part();
+        QVERIFY2(!first.isEmpty() && ShownNotice(*window_).startsWith(first), qPrintable(first));
+        QVERIFY(QFontMetricsF(line->font()).horizontalAdvance(first) <= line->width());
     }
 
     // One notice at a time: a newer one replaces it, and it goes by itself after a few

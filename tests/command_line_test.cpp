@@ -57,14 +57,20 @@ Run RunProgram(const QStringList& arguments, const QStringList& environment = {}
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// One line on standard error naming the bad text, nothing on standard output, exit code 2.
+// The longest a refusal's line may be: the program's name, the option, the text cut to 40
+// characters, a short reason and the pointer to --help.
+constexpr qsizetype kShortLine = 200;
+
+// One short line on standard error naming the program, the bad text and where to read more,
+// nothing on standard output, exit code 2.
 void VerifyRefusal(const Run& run, const QString& named) {
     QCOMPARE(run.exit_code, 2);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("rgb-color-selection: ")), qPrintable(run.err));
     QVERIFY2(run.err.contains(named), qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    QVERIFY2(run.err.endsWith(QStringLiteral(" Try --help.\n")), qPrintable(run.err));
+    QVERIFY2(run.err.size() <= kShortLine, qPrintable(run.err));
 }
 
 } // namespace
@@ -124,6 +130,9 @@ void CommandLineTest::help_data() {
         << QStringList{"--help"} << QStringLiteral("rgb-spaces, hsl, oklch, window, dec");
     QTest::newRow("--help names every notation read")
         << QStringList{"--help"} << QStringLiteral("oklch(L C h), color(SPACE r g b)");
+    QTest::newRow("--help tells the byte order of DEC ( n )")
+        << QStringList{"--help"}
+        << QStringLiteral("n = red + 256 * green + 65536 * blue, so DEC ( 1715004 ) is #3C2B1A");
     QTest::newRow("--help-all lists Qt's options")
         << QStringList{"--help-all"} << QStringLiteral("--platform");
 }
@@ -240,17 +249,20 @@ void CommandLineTest::convert_data() {
         << 0;
     QTest::newRow("refused: two colors in a declaration")
         << QStringList{"--convert", "border: 1px solid #fff; color: #000;"} << ""
-        << "This holds two colors; paste one\n"
+        << "rgb-color-selection: --convert: This holds two colors; paste one. Try --help.\n"
         << 2;
-    QTest::newRow("refused: count") << QStringList{"--convert", "rgb(1, 2)", "--to", "hsl"} << ""
-                                    << "rgb() needs three values; this has 2\n"
-                                    << 2;
-    QTest::newRow("refused: name") << QStringList{"--convert", "tomatoe"} << ""
-                                   << "tomatoe is not a color name\n"
-                                   << 2;
+    QTest::newRow("refused: count")
+        << QStringList{"--convert", "rgb(1, 2)", "--to", "hsl"} << ""
+        << "rgb-color-selection: --convert: rgb() needs three values; this has 2. Try --help.\n"
+        << 2;
+    QTest::newRow("refused: name")
+        << QStringList{"--convert", "tomatoe"} << ""
+        << "rgb-color-selection: --convert: tomatoe is not a color name. Try --help.\n"
+        << 2;
     QTest::newRow("refused: control characters as blanks, elided")
         << QStringList{"--convert", "\x01#12345" + QString(100, u'0')} << ""
-        << " #12345" + QString(33, u'0') + "… is not a color\n"
+        << "rgb-color-selection: --convert:  #12345" + QString(33, u'0') +
+               "… is not a color. Try --help.\n"
         << 2;
 }
 
@@ -384,9 +396,9 @@ void CommandLineTest::contrastAsDrawn() {
     QCOMPARE(run.err, QStringLiteral("The ratio is of the colors as drawn: %1\n").arg(composited));
 }
 
-// A bad color on any option: one line on standard error naming the option, the text (control
-// characters as blanks, a long one cut short) and the notations a color can be written in;
-// exit 2 and no window.
+// A bad color on any option: one short line on standard error naming the option, the text
+// (control characters as blanks, a long one cut short) and why, pointing to --help for the
+// notations; exit 2 and no window.
 void CommandLineTest::badColor_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -424,6 +436,9 @@ void CommandLineTest::badColor_data() {
         << QStringList{"--contrast", "#GGG", "#FFF"} << QStringLiteral("FOREGROUND: '#GGG'");
     QTest::newRow("--contrast background") << QStringList{"--contrast", "#FFF", "hsl(0, 0, 0%)"}
                                            << QStringLiteral("BACKGROUND: 'hsl(0, 0, 0%)'");
+    QTest::newRow("--contrast, six hundred letters")
+        << QStringList{"--contrast", QString(600, u'x'), "#FFF"}
+        << QStringLiteral("FOREGROUND: '%1…'").arg(QString(40, u'x'));
     QTest::newRow("a hundred thousand digits") << QStringList{"--foreground", QString(100000, u'7')}
                                                << QStringLiteral("'%1…'").arg(QString(40, u'7'));
     QTest::newRow("a character beyond 16 bits, shown whole")
@@ -434,15 +449,7 @@ void CommandLineTest::badColor_data() {
 void CommandLineTest::badColor() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Run run = RunProgram(arguments);
-    VerifyRefusal(run, named);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    for (const char* notation :
-         {"#RRGGBB", "rgb(r, g, b)", "hsl(h, s%, l%)", "DEC ( n )", "name"}) {
-        QVERIFY2(run.err.contains(QLatin1StringView(notation)), qPrintable(run.err));
-    }
+    VerifyRefusal(RunProgram(arguments), named);
 }
 
 // --contrast and a refused color end before any window system is asked for.

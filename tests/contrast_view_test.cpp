@@ -3,6 +3,8 @@
 // readable color and the swap of the two colors.
 #include "app/contrast_readout.h"
 #include "app/contrast_view.h"
+#include "app/legible_chip.h"
+#include "app/notice_label.h"
 #include "color/contrast.h"
 #include "color/integer_text.h"
 #include "color/readable_color.h"
@@ -172,7 +174,7 @@ private slots:
         const double ratio = color::ContrastRatio(fg, bg);
         const QStringList lines = color::ContrastLines(ratio);
         QCOMPARE(QTextDocumentFragment::fromPlainText(PreviewToolTip(*window_)).toPlainText(),
-                 lines.join(u'\n'));
+                 app::PreviewMenuHint() + u'\n' + lines.join(u'\n'));
         QVERIFY2(Description(f.shpBG).endsWith(lines.join(QStringLiteral(". "))),
                  qPrintable(Description(f.shpBG)));
         QMenu* menu = OpenMenu(*window_);
@@ -214,7 +216,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("offset");
         QTest::addColumn<QString>("tooltip");
-        const QString contrast = color::ContrastLines(21.0).join(u'\n');
+        const QString contrast =
+            app::PreviewMenuHint() + u'\n' + color::ContrastLines(21.0).join(u'\n');
         QTest::newRow("sample text") << "lblText" << QPoint() << contrast;
         QTest::newRow("oval") << "shpFG" << QPoint() << contrast;
         QTest::newRow("rectangle beside the oval") << "shpBG" << QPoint(-100, 0) << contrast;
@@ -253,7 +256,7 @@ private slots:
         QCOMPARE(spoken->role(), QAccessible::StaticText);
         QCOMPARE(spoken->text(QAccessible::Name), color::ContrastSummary(21.0));
         // Inside the rounded rectangle, clear of its border and its rounded corners, below the
-        // oval, over no other control.
+        // oval's middle, over no other control but the oval's lower part.
         const QRect band = readout->geometry();
         for (const QPoint corner :
              {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight()}) {
@@ -261,16 +264,15 @@ private slots:
                 QVERIFY(f.shpBG->coversPoint(f.shpBG->mapFrom(window_.get(), corner + border)));
             }
         }
-        // The widest line it can show fits it whole.
+        // In the caption font, the text with room around it on every side.
         const QFontMetrics metrics(readout->font());
-        QVERIFY(metrics.height() <= band.height());
-        for (const double ratio : {1.0, 2.99, 4.49, 6.99, 21.0}) {
-            QVERIFY(metrics.horizontalAdvance(color::ContrastSummary(ratio)) <= band.width());
-        }
-        QVERIFY(readout->geometry().top() > f.shpFG->geometry().bottom());
+        QCOMPARE(QFontInfo(readout->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());
+        QVERIFY(metrics.height() + 4 <= band.height());
+        QVERIFY(metrics.horizontalAdvance(readout->text()) + 8 <= band.width());
+        QVERIFY(readout->geometry().top() > f.shpFG->geometry().center().y());
         for (const QWidget* w : window_->findChildren<QWidget*>()) {
-            if (w != readout && w != f.shpBG && w->parentWidget() == window_.get() &&
-                w->isVisible()) {
+            if (w != readout && w != f.shpBG && w != f.shpFG &&
+                w->parentWidget() == window_.get() && w->isVisible()) {
                 QVERIFY2(!w->geometry().intersects(readout->geometry()),
                          qPrintable(w->objectName()));
             }
@@ -357,6 +359,8 @@ private slots:
             QCOMPARE(editBackground ? BackgroundOf(f) : ForegroundOf(f), expected.color);
             QVERIFY(color::ContrastRatio(ForegroundOf(f), BackgroundOf(f)) >= target);
             QCOMPARE(f.txtDecimal->text(), QString()); // the apply step's first statement
+            QVERIFY2(testing::ShownNotice(*window_).startsWith(u"Made readable: #"),
+                     qPrintable(testing::ShownNotice(*window_)));
             // Every control as if the user had typed the new color's channels into the three
             // hexadecimal fields, as those fields show them.
             auto typed = testing::OpenWindow();
@@ -382,11 +386,49 @@ private slots:
             break;
         case color::ReadableOutcome::Unreachable:
             QCOMPARE(testing::WindowState(*window_), before);
-            QCOMPARE(testing::ShownNotice(*window_),
-                     QStringLiteral("No color of this hue and saturation reaches 7.00:1 "
-                                    "against the other color"));
+            QVERIFY2(testing::ShownNotice(*window_).startsWith(
+                         u"No color of this hue and saturation reaches 7:1; the best, "),
+                     qPrintable(testing::ShownNotice(*window_)));
             break;
         }
+    }
+
+    // What the notice says after Make readable, for pairs where it works and where it cannot.
+    void makeReadableSays_data() {
+        QTest::addColumn<Rgb>("fg");
+        QTest::addColumn<Rgb>("bg");
+        QTest::addColumn<bool>("editBackground");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("notice");
+        const Rgb white{255, 255, 255}, midGray{0x76, 0x76, 0x76};
+        QTest::newRow("gray text on white, AA")
+            << Rgb{0x94, 0x94, 0x94} << white << false << "Make readable (AA)"
+            << "Made readable: #767676, 4.54:1 (AA)";
+        QTest::newRow("blue text on white, AAA")
+            << Rgb{0x14, 0x8C, 0xDC} << white << false << "Make readable (AAA)"
+            << "Made readable: #0D5D92, 7.00:1 (AAA)";
+        QTest::newRow("background lighter under dark gray text, AA")
+            << Rgb{0x33, 0x33, 0x33} << Rgb{0x55, 0x55, 0x55} << true << "Make readable (AA)"
+            << "Made readable: #9B9B9B, 4.55:1 (AA)";
+        QTest::newRow("gray text on mid-gray, AAA out of reach")
+            << Rgb{0x80, 0x80, 0x80} << midGray << false << "Make readable (AAA)"
+            << "No color of this hue and saturation reaches 7:1; the best, #000000, gives 4.62:1";
+        QTest::newRow("red background under mid-gray text, AAA out of reach")
+            << midGray << Rgb{255, 0, 0} << true << "Make readable (AAA)"
+            << "No color of this hue and saturation reaches 7:1; the best, #000000, gives 4.62:1";
+        QTest::newRow("already passing: nothing to say")
+            << Rgb{0, 0, 0} << white << false << "Make readable (AAA)"
+            << "";
+    }
+    void makeReadableSays() {
+        QFETCH(Rgb, fg);
+        QFETCH(Rgb, bg);
+        QFETCH(bool, editBackground);
+        QFETCH(QString, item);
+        QFETCH(QString, notice);
+        SetPair(*window_, fg, bg, editBackground);
+        Choose(OpenMenu(*window_), item);
+        QCOMPARE(testing::ShownNotice(*window_), notice);
     }
 
     // After a swap the window is as if the user had set the two colors the other way round.
@@ -425,7 +467,7 @@ private slots:
             QStringLiteral("Large text: fails AA and AAA")};
         const QString summary = lines.first() + QStringLiteral(" — fails AA and AAA");
         QCOMPARE(QTextDocumentFragment::fromPlainText(PreviewToolTip(*window_)).toPlainText(),
-                 lines.join(u'\n'));
+                 app::PreviewMenuHint() + u'\n' + lines.join(u'\n'));
         QVERIFY2(Description(window_->form().shpBG).endsWith(lines.join(QStringLiteral(". "))),
                  qPrintable(Description(window_->form().shpBG)));
         QCOMPARE(OpenMenu(*window_)->actions().first()->text(), summary);
@@ -435,35 +477,64 @@ private slots:
         const QString shortLine =
             QStringLiteral("Deuteranopia 2.19:1 (typical 2.91:1) — fails AA and AAA");
         QCOMPARE(readout->text(), shortLine);
+        // In the caption font, every line wrapped inside the rectangle and below the oval's
+        // middle.
+        const Form& f = window_->form();
+        QCOMPARE(QFontInfo(readout->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());
         const QFontMetrics metrics(readout->font());
+        const QRect outer = f.shpBG->geometry();
+        const int room = outer.width() - 2 * static_cast<int>(std::ceil(f.shpBG->cornerRadius()));
         for (const color::Vision vision :
              {color::Vision::Protanopia, color::Vision::Deuteranopia, color::Vision::Tritanopia,
               color::Vision::Achromatopsia}) {
             for (const double ratio : {1.0, 2.99, 4.49, 6.99, 21.0}) {
                 const QString line = color::ContrastSummary(
                     color::ShortContrastHeading(ratio, color::VisionName(vision), 21.0), ratio);
-                QVERIFY2(metrics.horizontalAdvance(line) < readout->width(), qPrintable(line));
+                const QSize chip = app::LegibleChipSize(metrics, line, room);
+                QVERIFY2(chip.width() <= room, qPrintable(line));
+                QVERIFY2(outer.bottom() - 4 - chip.height() > f.shpFG->geometry().center().y(),
+                         qPrintable(line));
             }
         }
-        QVERIFY(metrics.height() < readout->height());
     }
 
     // Make readable moves the color being edited by the smallest lightness step after which
     // the reader shown gets the ratio, or says that no lightness does.
-    // The longest verdict, for a simulated reader, stands whole on the screen inside the
-    // window, in a smaller font where it must; a short notice keeps the window's font.
-    void longestVerdictFitsTheWindow() {
+    // The longest verdict, for a simulated reader, is shown whole in the caption font from the
+    // rectangle's left edge to the window's margin: wrapped, its lines in turn in the one line
+    // the strip holds. A short notice stands in the same place, in the same font.
+    void longestVerdictReadsWholeInTurn() {
+        const Form& f = window_->form();
         ShowSeenWith(*window_, QStringLiteral("Deuteranopia (no green cones)"));
         Choose(OpenMenu(*window_), window_->findChild<ContrastView*>()->summary());
         const QString verdict = testing::ShownNotice(*window_);
         QVERIFY2(verdict.contains(u"as seen with deuteranopia"), qPrintable(verdict));
-        const QWidget* line = testing::NoticeWidget(*window_);
-        QVERIFY(QFontMetricsF(line->font()).horizontalAdvance(verdict) <= line->width());
-        QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < window_->width());
-        QVERIFY(line->font().pixelSize() >= 9);
-        QTest::keyClick(window_->form().cmdQuit, Qt::Key_C,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(window_->font()).pixelSize());
+        const auto* line = window_->findChild<app::NoticeLabel*>();
+        QVERIFY(line != nullptr);
+        const QRect place = line->geometry();
+        QCOMPARE(place.left(), f.shpBG->geometry().left());
+        // The window's margin: where its leftmost controls, the channel names, start.
+        QVERIFY(window_->width() - 1 - place.right() >= f.Label3->geometry().left());
+        QVERIFY(place.top() > f.shpBG->geometry().bottom());
+        QVERIFY(place.bottom() < f.sldR->geometry().top());
+        QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());
+        const QFontMetrics metrics(line->font());
+        QStringList parts{line->part()};
+        while (parts.join(u' ').size() < verdict.size()) {
+            QVERIFY(metrics.horizontalAdvance(parts.last()) <= place.width());
+            QVERIFY(!parts.last().contains(u'\n')); // the strip holds one line
+            const QString last = parts.last();
+            QTRY_VERIFY_WITH_TIMEOUT(line->part() != last, 10000);
+            parts << line->part();
+        }
+        QCOMPARE(parts.join(u' '), verdict);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::ShownNotice(*window_), QString(), 10000);
+
+        Choose(OpenMenu(*window_), QStringLiteral("Copy #000000"));
+        QCOMPARE(testing::ShownNotice(*window_), u"Copied #000000"_qs);
+        QCOMPARE(line->geometry(), place);
+        QCOMPARE(line->part(), u"Copied #000000"_qs);
+        QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());
     }
 
     void makeReadableForTheReaderShown() {
@@ -488,8 +559,8 @@ private slots:
         Choose(OpenMenu(*window_), QStringLiteral("Make readable (AAA)"));
         QCOMPARE(testing::WindowState(*window_), before);
         QCOMPARE(testing::ShownNotice(*window_),
-                 QStringLiteral("No color of this hue and saturation reaches 7.00:1 against the "
-                                "other color as seen with deuteranopia"));
+                 QStringLiteral("No color of this hue and saturation reaches 7:1 as seen with "
+                                "deuteranopia; the best, #000000, gives 4.62:1"));
     }
 
 private:

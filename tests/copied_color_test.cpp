@@ -67,6 +67,15 @@ void CopiedColorTest::read_data() {
     sample("HTML: style with another declaration", "style=\"font-weight: bold; color: #1a2b3c\"");
     sample("SVG: fill attribute", "fill=\"#1a2b3c\"");
     sample("Android XML: attribute with a namespace", "android:textColor=\"#1a2b3c\"");
+    QTest::newRow("Android XML: #AARRGGBB in an attribute, the opacity first")
+        << "android:background=\"#801A2B3C\"" << kSample << 128 / 255.0
+        << From("android:background=\"#801A2B3C\"") + Opacity("50.2");
+    sample("Android XML: a color resource", "<color name=\"brand\">#FF1A2B3C</color>");
+    QTest::newRow("Android XML: #ARGB in a style item")
+        << "<item name=\"colorPrimary\">#8123</item>" << Rgb{0x11, 0x22, 0x33} << 136 / 255.0
+        << "Read #112233 from <item name=\"colorPrimary\">#8123</item>" + Opacity("53.3");
+    sample("SVG: an element", "<rect x=\"0\" fill=\"#1a2b3c\" />");
+    sample("SVG: a gradient stop", "<stop offset=\"0.5\" stop-color=\"rgb(26 43 60)\"/>");
     // Tailwind's arbitrary values.
     sample("Tailwind: background", "bg-[#1a2b3c]");
     sample("Tailwind: underscores for blanks", "text-[rgb(26_43_60)]");
@@ -134,7 +143,18 @@ void CopiedColorTest::read_data() {
         << "Read #B3E680 from NSColor(srgbRed: 0.7, green: 0.9, blue: …";
     // Java.
     sample("Java: new Color", "new Color(26, 43, 60)");
+    QTest::newRow("Java: floats written whole")
+        << "new Color(1f, 0f, 0f)" << Rgb{255, 0, 0} << 1.0
+        << "Read #FF0000 from new Color(1f, 0f, 0f)";
     sample("Java: a field", "private static final Color BRAND = new Color(26, 43, 60);");
+    // C#: .NET and Unity.
+    sample(".NET: Color.FromArgb", "Color.FromArgb(255, 26, 43, 60)");
+    sample(".NET: Color.FromArgb of three", "var brand = Color.FromArgb(26, 43, 60);");
+    sample(".NET: Color.FromArgb of a number", "Color.FromArgb(0xFF1A2B3C)");
+    sample("Unity: Color32", "new Color32(26, 43, 60, 255)");
+    QTest::newRow("Unity: Color of floats")
+        << "new Color(0.1f, 0.3f, 0.5f, 1f)" << Rgb{26, 77, 128} << 1.0
+        << "Read #1A4D80 from new Color(0.1f, 0.3f, 0.5f, 1f)";
     // Design tools: hex fields, hex with the opacity, RGB fields.
     sample("GIMP, Inkscape: RRGGBBAA", "1a2b3cff;");
     sample("Figma: hex with opacity", "#1A2B3C 100%");
@@ -171,6 +191,7 @@ void CopiedColorTest::refused_data() {
                                 << QStringLiteral("linear-gradient() is not a color function");
     QTest::newRow("JSON with two colors") << "{\"fg\": \"#fff\", \"bg\": \"#000\"}" << two;
     QTest::newRow("two quoted strings") << "'#fff', '#000'" << two;
+    QTest::newRow("SVG with two colors") << "<rect fill=\"#fff\" stroke=\"#000\"/>" << two;
     QTest::newRow("Tailwind with two colors") << "class=\"bg-[#fff] text-[#000]\"" << two;
     QTest::newRow("declaration of a bad hex")
         << "color: #12345;" << QStringLiteral("#12345 has 5 hex digits; a color has 3, 4, 6 or 8");
@@ -178,6 +199,9 @@ void CopiedColorTest::refused_data() {
         << "color: grean;" << QStringLiteral("grean is not a color name");
     QTest::newRow("declaration without a color")
         << "margin: 0 auto;" << QStringLiteral("margin: 0 auto; holds no color");
+    QTest::newRow("a value of one word that is no name")
+        << QStringLiteral("c = Color,_%1(b);").arg(QChar(u'\0'))
+        << QStringLiteral("Color is not a color name");
     QTest::newRow("empty declaration") << "color: ;" << QStringLiteral("color: ; holds no color");
     QTest::newRow("QColor with a channel above 255")
         << "QColor(300, 43, 60)"

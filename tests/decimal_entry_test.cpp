@@ -227,6 +227,14 @@ void DecimalEntryTest::tooLargeShowsTheMessageAndEmptiesTheField() {
     QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.modal);
+    // Wide enough for the title the window manager gives it, the program's name in a title
+    // bar's bold face, beside the title bar's buttons.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    QVERIFY2(seen.width >= title.horizontalAdvance(QGuiApplication::applicationDisplayName()) +
+                               4 * title.height(),
+             qPrintable(QString::number(seen.width)));
     QCOMPARE(seen.parent.data(), static_cast<QWidget*>(window_.get()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(f().txtDecimal->text(), QString());

@@ -1,5 +1,6 @@
 // The chip a line is drawn on over the preview: of the surface's own tone, so that its border
-// in the text's tone stands out, and holding a line of its font whole inside that border.
+// in the text's tone stands out, and holding a line of its font whole inside that border, or
+// wrapped to more lines where the room is narrower.
 #include "app/legible_chip.h"
 
 #include <QFont>
@@ -43,13 +44,16 @@ private slots:
         font.setPixelSize(pixelSize);
         const QFontMetrics metrics(font);
         const QString text = QStringLiteral("4.48:1 AA fail");
-        const QPoint center(200, 100);
-        const QRect box = app::LegibleChipBox(metrics, text, center);
+        const QSize size = app::LegibleChipSize(metrics, text, 1000);
+        const QRect box(QPoint(), size);
         const QRect inside = box.adjusted(1, 1, -1, -1); // within the 1-pixel border
         QVERIFY2(inside.height() >= metrics.height(), qPrintable(QString::number(box.height())));
         QVERIFY(inside.width() >= metrics.horizontalAdvance(text));
-        QVERIFY(qAbs(box.center().x() - center.x()) <= 1);
-        QVERIFY(qAbs(box.center().y() - center.y()) <= 1);
+        // Too wide for the room, the line wraps inside the chip instead of running out of it.
+        const QSize narrow =
+            app::LegibleChipSize(metrics, text, metrics.horizontalAdvance(text) * 3 / 4);
+        QVERIFY(narrow.width() <= metrics.horizontalAdvance(text) * 3 / 4);
+        QVERIFY(narrow.height() - 2 >= 2 * metrics.height());
     }
 };
 

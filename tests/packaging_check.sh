@@ -82,8 +82,14 @@ for text in "KEYS AND MENU" Ctrl+Shift+C Ctrl+Shift+V Ctrl+Shift+P Ctrl+Shift+X 
     "Copy as" "Paste color" "Pick from screen" "Show as seen with" "Make readable (AA)" \
     "A click, Enter or Space picks" "Esc or a right click cancels" ENVIRONMENT DISPLAY \
     WAYLAND_DISPLAY org.freedesktop.portal.Screenshot \
-    "cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)"; do
+    "cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)" \
+    "n = red + 256 × green + 65536 × blue" "1715004" "#3C2B1A" "a multiple of 16" \
+    "right-click the preview" "ends with Try --help" "/usr/share/doc/rgb-color-selection/README.md"; do
     grep -qF -e "$text" <<<"$running" || fail "the man page does not tell $text"
+done
+# Plain words for a newcomer: no channel widths, no "alert".
+for text in "16-bit" "16‐bit" alert; do
+    ! grep -qF -e "$text" <<<"$running" || fail "the man page says $text"
 done
 echo "ok: man page"
 
@@ -109,7 +115,8 @@ echo "ok: control fields"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/deb.txt"
 for f in bin/rgb-color-selection share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/man/man1/rgb-color-selection.1.gz share/icons/hicolor/scalable/apps/$id.svg \
-    share/doc/rgb-color-selection/copyright; do
+    share/doc/rgb-color-selection/copyright share/doc/rgb-color-selection/README.md \
+    share/doc/rgb-color-selection/docs/screenshot-menu.png; do
     grep -qxF "$f" "$scratch/deb.txt" || fail "the package lacks $f"
 done
 for size in 16 32 48 64 128 256; do

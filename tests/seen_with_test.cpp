@@ -120,10 +120,12 @@ void SeenWithTest::previewDrawnAsTheReaderSeesIt() {
     QVERIFY(marker != nullptr && marker->isVisible());
     QCOMPARE(marker->text(), QStringLiteral("Seen with ") + name);
     const QRect markerArea = marker->geometry();
-    // Clear of the oval and of the sample text, inside the rectangle.
-    QVERIFY(!markerArea.intersects(w.shpFG->geometry()));
+    // Clear of the oval's middle and of the sample text, inside the rectangle, in the caption
+    // font.
+    QVERIFY(markerArea.bottom() < w.shpFG->geometry().center().y());
     QVERIFY(!markerArea.intersects(w.lblText->geometry()));
     QVERIFY(w.shpBG->geometry().contains(markerArea));
+    QCOMPARE(QFontInfo(marker->font()).pixelSize(), QFontInfo(w.lblFG->font()).pixelSize());
 
     const qreal dpr = before.devicePixelRatio();
     const QRect preview(w.shpBG->geometry().topLeft() * dpr, w.shpBG->geometry().size() * dpr);

@@ -6,6 +6,7 @@
 #include "form/window_icon.h"
 #include "tests/support/window_fixture.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -36,6 +37,7 @@ private slots:
     void otherControls();
     void quitFace_data();
     void quitFace();
+    void focusMarkFromTheStart();
     void drawingOrder();
 };
 
@@ -346,6 +348,31 @@ void WindowLayoutTest::quitFace() {
             QVERIFY(other->style() == QApplication::style());
         }
     }
+}
+
+// Quit has the focus when the window opens, and its edge shows the style's focus mark then,
+// before any key has moved the focus; so does a field given the focus by a click.
+void WindowLayoutTest::focusMarkFromTheStart() {
+    auto window = testing::OpenWindow();
+    const Form& f = window->form();
+    QCOMPARE(QApplication::focusWidget(), f.cmdQuit);
+    const auto edge = [](QWidget* w) {
+        return w->grab().toImage().pixelColor(0, w->height() / 2);
+    };
+    const auto plainEdge = [](QWidget* w) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        w->render(&image);
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return image.pixelColor(0, w->height() / 2);
+    };
+    const QColor focused = edge(f.cmdQuit);
+    QVERIFY2(focused != plainEdge(f.cmdQuit), qPrintable(focused.name()));
+    QTest::mouseClick(f.txtG, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.txtG);
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    QVERIFY(edge(f.cmdQuit) != focused);
 }
 
 void WindowLayoutTest::drawingOrder() {

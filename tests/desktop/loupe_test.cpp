@@ -218,6 +218,32 @@ private slots:
         QVERIFY(picture.pixel(left - 1, top + 2) != sample.pixel(centre - 1, centre));
     }
 
+    // The box is the picture's own width: across the middle of the grid, no strip of the
+    // loupe's ground beside the cells wider than its border, at either scale. The hint names
+    // every key, wrapped between keys to lines that fit, in a font of at least 11 pixels.
+    void noStripBesideThePicture_data() { pictureShowsEachPixelWhole_data(); }
+
+    void noStripBesideThePicture() {
+        QFETCH(qreal, ratio);
+        QImage white(40, 40, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QImage picture = LoupePicture(LoupeSample(white, {0, 0}, {20, 20}), 1, ratio);
+        const int y = qRound((kLoupeBorder + kLoupeZoom / 2) * ratio);
+        int ground = 0;
+        for (int x = picture.width() - 1; x >= 0 && QColor(picture.pixel(x, y)) != Qt::white; --x) {
+            ++ground;
+        }
+        QVERIFY2(ground <= qCeil(kLoupeBorder * ratio), qPrintable(QString::number(ground)));
+        QCOMPARE(LoupeHint(), u"Arrows move · 1/3/5 average · Enter picks · Esc cancels"_qs);
+        QCOMPARE(LoupeHintLines().join(u" · "_qs), LoupeHint());
+        const QFontMetrics metrics(LoupeFont());
+        for (const QString& line : LoupeHintLines()) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= LoupeSize().width() - 2 * kLoupeTextPadding,
+                     qPrintable(line));
+        }
+        QVERIFY(QFontInfo(LoupeFont()).pixelSize() >= 11);
+    }
+
     // A thin grid between the device pixels: on a white sample, the line between two cells is
     // darker than the cells and no wider than a device pixel.
     void gridBetweenPixels_data() { pictureShowsEachPixelWhole_data(); }

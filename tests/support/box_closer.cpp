@@ -70,6 +70,7 @@ void HandBackActivation(QWidget* owner) {
 SeenBox Describe(QWidget* modal) {
     SeenBox seen;
     seen.title = modal->windowTitle();
+    seen.width = modal->width();
     seen.text = seen.title;
     seen.modal = modal->isModal();
     seen.parent = modal->parentWidget();

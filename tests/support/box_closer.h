@@ -27,6 +27,7 @@ struct SeenBox {
     qsizetype buttonCount = 0;
     bool modal = false;
     QPointer<QWidget> parent;
+    int width = 0; // as shown
 };
 
 class BoxCloser {

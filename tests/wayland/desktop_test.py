@@ -209,7 +209,7 @@ def set_scale(scale):
 
 
 def x11_shots(scales):
-    """The window's inner area on X11 (a private Xvfb), as tools/screenshot makes it."""
+    """The window's inner area on X11 (a private Xvfb), focused, as tools/screenshot makes it."""
     shots = {scale: os.path.join(DESKTOP, f"x11@{scale}.png") for scale in scales}
     script = f"""
         set -e
@@ -217,8 +217,13 @@ def x11_shots(scales):
         start_xvfb 2800x1800
         source '{ROOT}/tools/window-shot.sh'
         trap 'stop_program; kill $XVFB_PID' EXIT
+        grab='{grab_path}'
+        source '{ROOT}/tests/x11/checks.sh'
         for scale in {' '.join(map(str, scales))}; do
             QT_SCALE_FACTOR=$scale start_program '{program_path}'
+            # Focused, as the desktop focuses its window: Quit shows its focus mark.
+            xdotool search --name "^$WINDOW_TITLE\$" windowfocus --sync
+            wait_for "Quit's focus mark" "38 112 158" point_color $((232 * scale)),$((360 * scale))
             '{grab_path}' '{DESKTOP}/x11@'$scale.png $WIN_X $WIN_Y $WIN_W $WIN_H >/dev/null
             stop_program
         done"""

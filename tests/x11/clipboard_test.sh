@@ -47,6 +47,14 @@ offer 'not a color'
 keys ctrl+shift+v
 holds "a refused paste changes nothing" "26 43 60" oval_color
 
+# A color inside the code it was copied with, as editors and browsers' inspectors copy it.
+offer 'background-color: #0d0e0f !important;'
+keys ctrl+shift+v
+await "a CSS declaration pastes its color" "13 14 15" oval_color
+offer 'Color(0xFF1A2B3C)'
+keys ctrl+shift+v
+await "Flutter's Color(0xAARRGGBB) pastes, the opacity first" "26 43 60" oval_color
+
 keys ctrl+shift+c
 await "Ctrl+Shift+C copies for another program" "#1A2B3C" clipboard
 check "the copy offers the color itself" "application/x-color" \

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The contrast readout in the real window, at scale 1 and 2: turned on from the preview menu
 # with the real keyboard, it is read back off the screen. It lies inside the rounded rectangle
-# below the oval, on a chip of its own clear of the band's edges, its text at least 7:1 against
+# below the oval's middle, on a chip of its own standing on the band under the oval and clear of
+# its sides and the rectangle's border, its text at least 7:1 against
 # the chip at every pair: black on white (21:1), both colors the same (1.00:1, light, mid and
 # dark), #EEEEEE on white (1.16:1) and the pairs between. The rest of the window stays pixel for
-# pixel as it was, so no described control is moved or covered. It follows a drag while the
+# pixel as it was, so no described control is moved or covered, and the oval's middle stays. It follows a drag while the
 # thumb is held, a quick set, a target switch, a paste, and it goes away when turned off.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
@@ -35,6 +36,8 @@ park() {
 # above the rounded rectangle's bottom border, and clear of its rounded corners (an eighth of
 # its height, 19, from either side).
 band() { echo "$(s 239),$(s 157),$(s 200),$(s 17)"; }
+# A chip of a line wrapped, or taller than the band, rises from it over the oval's lower half.
+reach() { echo "$(s 239),$(s 119),$(s 200),$(s 55)"; }
 # The color "R G B" at a logical point.
 color_at() {
     "$grab" "$scratch/point.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$(s "$1"),$(s "$2")" |
@@ -85,7 +88,7 @@ read_band() { # bg
 # The window outside the band, as four PNG files named with prefix.
 grab_outside() { # prefix
     local bx by bw bh
-    IFS=, read -r bx by bw bh <<<"$(band)"
+    IFS=, read -r bx by bw bh <<<"$(reach)"
     "$grab" "$scratch/$1-top.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$by"
     # Below the band down to the rectangle's bottom, and from the top slider on: the strip
     # between them is the notice's, which says the readout was turned on or off.
@@ -101,7 +104,8 @@ same_outside() { # prefix prefix
     done
     echo same
 }
-# The readout on a "bg" background: a chip clear of the band's edges, so not cut, with enough
+# The readout on a "bg" background: a chip clear of the band's sides and bottom (its top may
+# rise above the band), so not cut, with enough
 # text at 7:1 or more against the chip to read; prints the digest of the text's pixels.
 # Waits until the band shows such a chip (or the deadline passes), then checks it.
 readout_check() { # what bg
@@ -112,8 +116,8 @@ readout_check() { # what bg
     }
     poll "${RGB_WAIT_SECONDS:-10}" yes chip_drawn "$2" || true
     read -r strong x0 x1 y0 y1 digest <<<"$(read_band "$2")"
-    check "$1: a chip clear of the band's edges" yes \
-        "$([ "$x0" -ge 1 ] && [ "$x1" -le $(($(s 200) - 2)) ] && [ "$y0" -ge 1 ] &&
+    check "$1: a chip clear of the band's sides and bottom" yes \
+        "$([ "$x0" -ge 1 ] && [ "$x1" -le $(($(s 200) - 2)) ] && [ "$y0" -ge 0 ] &&
             [ "$y1" -le $(($(s 17) - 2)) ] && echo yes || echo "columns $x0-$x1, rows $y0-$y1")"
     check "$1: text at 7:1 or more against the chip" yes \
         "$([ "$strong" -gt $((20 * scale)) ] && echo yes || echo "only $strong pixels")"

@@ -3,7 +3,7 @@
 the real keyboard from the preview menu's "Show as seen with" and read off the real screen at
 scale 1 and 2: every pixel of the oval, the rectangle and the sample text that had one of the
 two colors has that color as the reader sees it, every pixel outside the rectangle is as it
-was, and the marker naming the simulation reads clearly in the band above the sample text.
+was, and the marker naming the simulation reads clearly in its band just under the sample text.
 Typical color vision draws the preview as at first.
 
 Arguments: the program and the x11-grab tool.
@@ -17,10 +17,10 @@ from checks import (DEADLINE, check, failures, grab_pixels, poll, shown_windows,
                     window_place)
 
 TITLE = "RGB Color selection"
-# Logical pixels: the rounded rectangle, and the band between its top border and the sample
-# text, clear of its rounded corners, where the marker draws.
+# Logical pixels: the rounded rectangle, and the band just under the sample text, over the
+# oval's tip, where the marker draws.
 PREVIEW = (219, 24, 240, 153)
-MARKER_BAND = (239, 26, 200, 14)
+MARKER_BAND = (244, 59, 190, 23)
 # The top slider's top: between it and the rectangle lies the notice, which says the choice.
 SLIDERS_TOP = 200
 OVAL_CENTER = (339, 118)
@@ -54,6 +54,11 @@ def seen(vision, c):
         return (gray, gray, gray)
     lin = [linear(v) for v in c]
     return tuple(encoded(sum(m * x for m, x in zip(row, lin))) for row in DEUTERANOPIA)
+
+
+def between(c, a, b):
+    """Whether every channel of c lies between those of a and b: their blend at an edge."""
+    return all(min(x, y) - 1 <= v <= max(x, y) + 1 for v, x, y in zip(c, a, b))
 
 
 def ratio(a, b):
@@ -108,15 +113,15 @@ def show_as(pid, downs):
     wait_for("the menus close", [], lambda: shown_windows(pid))
 
 
-def check_marker(screen, background, what):
-    """The marker in its band, over the rectangle's background as the reader sees it: enough
+def check_marker(screen, before, what):
+    """The marker in its band, over the rectangle as the reader sees it: enough
     pixels far (4.5:1 or more) from what they lie on, the chip's fill, or the background where
     the chip is of the background's own tone, to be letters."""
     band = screen.pixels(MARKER_BAND)
     counts = {}
     for c in band.values():
         counts[c] = counts.get(c, 0) + 1
-    check(f"{what}: the marker shows", True, set(counts) != {background})
+    check(f"{what}: the marker shows", True, band != before)
     ground = max(counts, key=counts.get)
     text = sum(n for c, n in counts.items() if ratio(c, ground) >= 4.5)
     check(f"{what}: the marker's text stands out from its chip", True,
@@ -139,8 +144,9 @@ def run(program, tool, scale, scratch, foreground, background):
         wait_for(f"scale {scale}: the oval", foreground, lambda: screen.color(OVAL_CENTER))
         typical = screen.pixels(PREVIEW)
         outside = screen.outside()
-        check(f"scale {scale}: no marker at start", {background},
-              set(screen.pixels(MARKER_BAND).values()))
+        start_band = screen.pixels(MARKER_BAND)
+        check(f"scale {scale}: no marker at start: the band shows the oval on the rectangle", [],
+              [c for c in set(start_band.values()) if not between(c, foreground, background)])
 
         x0, y0, _, _ = screen.area(MARKER_BAND)
         x1, y1 = x0 + MARKER_BAND[2] * scale, y0 + MARKER_BAND[3] * scale
@@ -163,7 +169,7 @@ def run(program, tool, scale, scratch, foreground, background):
             check(f"{what}: the rectangle found", True, mapped[background] > 10000 * scale ** 2)
             check(f"{what}: the window outside the preview as it was", True,
                   screen.outside() == outside)
-            check_marker(screen, seen(vision, background), what)
+            check_marker(screen, {p: seen(vision, c) for p, c in start_band.items()}, what)
 
         show_as(process.pid, 0)
         check(f"scale {scale}: typical vision draws the preview as at first", True,

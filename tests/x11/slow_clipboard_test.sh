@@ -30,11 +30,12 @@ oval_color() {
     "$grab" "$scratch/shot.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 339,118 |
         awk '{print $2, $3, $4}'
 }
+# Anything but the window's back color in the strip under the preview, where the notice is.
 notice_shown() {
-    local c
-    c=$("$grab" "$scratch/shot.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 229,185 |
-        awk '{print $2, $3, $4}')
-    [ "$c" != "255 240 223" ]
+    local n
+    n=$("$grab" "$scratch/shot.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "0,178,$WIN_W,22" |
+        awk '$2 " " $3 " " $4 != "255 240 223"' | wc -l)
+    [ "$n" -gt 0 ]
 }
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no; }
 # Waits up to 5 s (the read gives up after 2 s) for the notice.
