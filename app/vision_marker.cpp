@@ -1,9 +1,10 @@
 #include "app/vision_marker.h"
 
 #include "app/legible_chip.h"
+#include "app/shown_text_accessible.h"
 #include "form/qt_color.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QPainter>
 #include <cmath>
 
@@ -14,22 +15,10 @@ namespace {
 constexpr int kGapPx = 2;
 
 // A label named by the line it shows, for assistive tools.
-class MarkerAccessible : public QAccessibleWidget {
-public:
-    explicit MarkerAccessible(VisionMarker* marker)
-        : QAccessibleWidget(marker, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return static_cast<const VisionMarker*>(widget())->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface* MarkerFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("app::VisionMarker")) {
-        return new MarkerAccessible(static_cast<VisionMarker*>(object));
+        return new ShownTextAccessible<VisionMarker>(static_cast<VisionMarker*>(object),
+                                                     QAccessible::StaticText);
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QImage>
 #include <QMenu>
@@ -119,6 +120,10 @@ void SeenWithTest::previewDrawnAsTheReaderSeesIt() {
     auto* marker = window_->findChild<app::VisionMarker*>();
     QVERIFY(marker != nullptr && marker->isVisible());
     QCOMPARE(marker->text(), QStringLiteral("Seen with ") + name);
+    // To assistive tools a label named by its line.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(marker);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), marker->text());
     const QRect markerArea = marker->geometry();
     // Clear of the oval's middle and of the sample text, inside the rectangle, in the caption
     // font.
