@@ -95,6 +95,54 @@ BENCHMARK_CAPTURE(BM_Parse, name, "lightgoldenrodyellow");
 BENCHMARK_CAPTURE(BM_Parse, oklch_outside, "oklch(90% 0.4 30)");
 BENCHMARK_CAPTURE(BM_Parse, display_p3_outside, "color(display-p3 1 0 0)");
 
+// CSS Color 5 and CSS math inside the functions.
+BENCHMARK_CAPTURE(BM_Parse, color_mix, "color-mix(in srgb, #1a2b3c 40%, rgb(200 30 90))");
+BENCHMARK_CAPTURE(BM_Parse, color_mix_oklch_longer,
+                  "color-mix(in oklch longer hue, #1a2b3c, lab(60 20 -30) 30%)");
+BENCHMARK_CAPTURE(BM_Parse, relative_hsl, "hsl(from #1a2b3c calc(h + 180) s l / alpha)");
+BENCHMARK_CAPTURE(BM_Parse, calc_rgb, "rgb(calc(26 * 2 - 26) min(43, 50) clamp(0, 60, 255))");
+BENCHMARK_CAPTURE(BM_Parse, comments, "/* brand */ rgb(26/**/43 /* b */ 60) /* end */");
+
+enum class Long { CalcSum, Comments, MixDepth };
+
+QString LongText(Long kind, qsizetype length) {
+    switch (kind) {
+    case Long::CalcSum:
+        return QStringLiteral("rgb(calc(%1 1) 0 0)")
+            .arg(QStringLiteral("1 + ").repeated(length / 4));
+    case Long::Comments:
+        return QStringLiteral("rgb(1 %1 2 3)").arg(QStringLiteral("/**/").repeated(length / 4));
+    case Long::MixDepth: // refused past the nesting limit, at once
+        return QStringLiteral("color-mix(in srgb, red, ").repeated(length / 24) +
+               QStringLiteral("red");
+    }
+    return QString();
+}
+
+// Long texts of the new grammar, read or refused in time linear in the length.
+void BM_LongCss(benchmark::State& state, Long kind) {
+    const QString text = LongText(kind, qsizetype(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color::ReadColorText(text));
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["time_per_KiB"] =
+        benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1024,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_LongCss, calc_sum, Long::CalcSum)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LongCss, comments, Long::Comments)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LongCss, mix_depth, Long::MixDepth)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
+
 void BM_Refuse(benchmark::State& state, const char* text) {
     const QString pasted = QString::fromUtf8(text);
     if (color::ParseColor(pasted)) {
@@ -108,6 +156,7 @@ void BM_Refuse(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_Refuse, count, "rgb(1, 2)");
 BENCHMARK_CAPTURE(BM_Refuse, name, "tomatoe");
 BENCHMARK_CAPTURE(BM_Refuse, two_colors, "#FFFFFF #000000");
+BENCHMARK_CAPTURE(BM_Refuse, page_unit, "rgb(calc(1em) 0 0)");
 
 // A color read out of the code around it, as pasted texts are read.
 void BM_Copied(benchmark::State& state, const char* text) {

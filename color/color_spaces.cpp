@@ -1,5 +1,7 @@
 #include "color/color_spaces.h"
 
+#include "color/hsl.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +14,17 @@ constexpr Triple Times(const Matrix& m, const Triple& v) {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
             m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+constexpr Matrix Inverse(const Matrix& m) {
+    const auto minor = [&m](int r0, int r1, int c0, int c1) {
+        return m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0];
+    };
+    const double det =
+        m[0][0] * minor(1, 2, 1, 2) - m[0][1] * minor(1, 2, 0, 2) + m[0][2] * minor(1, 2, 0, 1);
+    return {{{minor(1, 2, 1, 2) / det, -minor(0, 2, 1, 2) / det, minor(0, 1, 1, 2) / det},
+             {-minor(1, 2, 0, 2) / det, minor(0, 2, 0, 2) / det, -minor(0, 1, 0, 2) / det},
+             {minor(1, 2, 0, 1) / det, -minor(0, 2, 0, 1) / det, minor(0, 1, 0, 1) / det}}};
 }
 
 // Linear-light RGB spaces to XYZ (D65, or D50 for ProPhoto), as CSS Color 4 gives them.
@@ -83,6 +96,18 @@ double Rec2020ToLinear(double x) {
     return std::pow(x, 2.4);
 }
 
+double LinearToA98(double x) {
+    return std::pow(x, 256.0 / 563);
+}
+
+double LinearToProphoto(double x) {
+    return x >= 1.0 / 512 ? std::pow(x, 1 / 1.8) : 16 * x;
+}
+
+double LinearToRec2020(double x) {
+    return std::pow(x, 1 / 2.4);
+}
+
 // CIE Lab (D50) to XYZ (D50).
 Triple XyzD50OfLab(Triple lab) {
     constexpr double kappa = 24389.0 / 27;
@@ -133,22 +158,107 @@ Triple XyzD65Of(ColorSpace space, Triple v) {
         return XyzD65OfOklab(v);
     case ColorSpace::Oklch:
         return XyzD65OfOklab(RectangularOfPolar(v));
+    case ColorSpace::Hsl:
+    case ColorSpace::Hwb:
+        return XyzD65Of(ColorSpace::Srgb, SrgbOf(space, v));
     }
     return v;
+}
+
+Triple LabOfXyzD50(Triple xyz) {
+    constexpr double kappa = 24389.0 / 27;
+    constexpr double epsilon = 216.0 / 24389;
+    Triple f{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double x = xyz[i] / kD50White[i];
+        f[i] = x > epsilon ? std::cbrt(x) : (kappa * x + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+// The polar form; a color this close to the gray axis (as colorjs.io tells it) has no hue.
+Triple PolarOfRectangular(Triple lab, double grayWithin) {
+    if (std::fabs(lab[1]) < grayWithin && std::fabs(lab[2]) < grayWithin) {
+        return {lab[0], 0, std::nan("")};
+    }
+    double hue = std::atan2(lab[2], lab[1]) * 180 / std::numbers::pi;
+    hue = hue < 0 ? hue + 360 : hue;
+    return {lab[0], std::hypot(lab[1], lab[2]), hue >= 360 ? 0 : hue};
+}
+
+Triple OklabOfXyzD65(Triple xyz) {
+    return Times(kLmsToOklab, Each(Times(kXyzToLms, xyz), [](double x) { return std::cbrt(x); }));
+}
+
+Triple SrgbOfXyzD65(Triple xyz) {
+    return Each(Times(kXyzToLinearSrgb, xyz), LinearToSrgb);
+}
+
+Triple CoordinatesOfXyzD65(ColorSpace space, Triple xyz) {
+    constexpr double kLabGray = 250.0 / 100000;
+    constexpr double kOklabGray = 0.8 / 100000;
+    switch (space) {
+    case ColorSpace::Srgb:
+        return SrgbOfXyzD65(xyz);
+    case ColorSpace::SrgbLinear:
+        return Times(kXyzToLinearSrgb, xyz);
+    case ColorSpace::DisplayP3:
+        return Each(Times(Inverse(kLinearP3ToXyz), xyz), LinearToSrgb);
+    case ColorSpace::A98Rgb:
+        return Each(Times(Inverse(kLinearA98ToXyz), xyz), LinearToA98);
+    case ColorSpace::ProphotoRgb:
+        return Each(Times(Inverse(kLinearProphotoToXyzD50), Times(Inverse(kD50ToD65), xyz)),
+                    LinearToProphoto);
+    case ColorSpace::Rec2020:
+        return Each(Times(Inverse(kLinearRec2020ToXyz), xyz), LinearToRec2020);
+    case ColorSpace::XyzD50:
+        return Times(Inverse(kD50ToD65), xyz);
+    case ColorSpace::XyzD65:
+        return xyz;
+    case ColorSpace::Lab:
+        return LabOfXyzD50(Times(Inverse(kD50ToD65), xyz));
+    case ColorSpace::Lch:
+        return PolarOfRectangular(LabOfXyzD50(Times(Inverse(kD50ToD65), xyz)), kLabGray);
+    case ColorSpace::Oklab:
+        return OklabOfXyzD65(xyz);
+    case ColorSpace::Oklch:
+        return PolarOfRectangular(OklabOfXyzD65(xyz), kOklabGray);
+    case ColorSpace::Hsl:
+        return HslOfSrgb(SrgbOfXyzD65(xyz));
+    case ColorSpace::Hwb:
+        return HwbOfSrgb(SrgbOfXyzD65(xyz));
+    }
+    return xyz;
 }
 
 } // namespace
 
 Triple SrgbOf(ColorSpace space, Triple coordinates) {
-    if (space == ColorSpace::Srgb) {
+    switch (space) {
+    case ColorSpace::Srgb:
+        return coordinates;
+    case ColorSpace::Hsl:
+        return SrgbOfHsl(coordinates[0], coordinates[1], coordinates[2]);
+    case ColorSpace::Hwb:
+        return SrgbOfHwb(coordinates[0], coordinates[1], coordinates[2]);
+    default:
+        return SrgbOfXyzD65(XyzD65Of(space, coordinates));
+    }
+}
+
+Triple Converted(ColorSpace from, ColorSpace to, Triple coordinates) {
+    if (from == to) {
         return coordinates;
     }
-    return Each(Times(kXyzToLinearSrgb, XyzD65Of(space, coordinates)), LinearToSrgb);
+    if (to == ColorSpace::Hsl || to == ColorSpace::Hwb) {
+        const Triple srgb = SrgbOf(from, coordinates);
+        return to == ColorSpace::Hsl ? HslOfSrgb(srgb) : HwbOfSrgb(srgb);
+    }
+    return CoordinatesOfXyzD65(to, XyzD65Of(from, coordinates));
 }
 
 Triple OklabOfSrgb(Triple srgb) {
-    const Triple xyz = XyzD65Of(ColorSpace::Srgb, srgb);
-    return Times(kLmsToOklab, Each(Times(kXyzToLms, xyz), [](double x) { return std::cbrt(x); }));
+    return OklabOfXyzD65(XyzD65Of(ColorSpace::Srgb, srgb));
 }
 
 Triple SrgbOfOklab(Triple oklab) {

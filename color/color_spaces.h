@@ -22,10 +22,16 @@ enum class ColorSpace {
     Lch,   // its polar form, hue in degrees
     Oklab, // L from 0 to 1
     Oklch, // its polar form, hue in degrees
+    Hsl,   // sRGB as hue in degrees, saturation and lightness from 0 to 1
+    Hwb,   // sRGB as hue in degrees, whiteness and blackness from 0 to 1
 };
 
 // Gamma-encoded sRGB, channels from 0 to 1 inside the gamut and beyond them outside it.
 Triple SrgbOf(ColorSpace space, Triple coordinates);
+
+// The coordinates in `to` of a color given in `from`, not brought into any gamut. The hue of a
+// gray, which has none, is NaN.
+Triple Converted(ColorSpace from, ColorSpace to, Triple coordinates);
 
 Triple OklabOfSrgb(Triple srgb);
 Triple SrgbOfOklab(Triple oklab);

@@ -1,6 +1,9 @@
 #include "color/css_function.h"
 
+#include "color/css_color_mix.h"
+#include "color/css_math.h"
 #include "color/css_scanner.h"
+#include "color/css_simple_color.h"
 #include "color/hsl.h"
 #include "color/shown_text.h"
 
@@ -65,23 +68,9 @@ constexpr SpaceName kColorSpaces[] = {
 const QString kSpaceList = QStringLiteral(
     "srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65");
 
-// `word` in any case of ASCII letters equals `lower`.
-bool Is(QStringView word, QStringView lower) {
-    if (word.size() != lower.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t u = word[i].unicode();
-        if ((u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u) != lower[i].unicode()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 const Form* FormNamed(QStringView name) {
     for (const Form& form : kForms) {
-        if (Is(name, form.name)) {
+        if (IsCssWord(name, form.name)) {
             return &form;
         }
     }
@@ -89,7 +78,7 @@ const Form* FormNamed(QStringView name) {
 }
 
 bool IsNone(const CssToken& t) {
-    return t.kind == TokenKind::Word && Is(t.unit, u"none");
+    return t.kind == TokenKind::Word && IsCssWord(t.unit, u"none");
 }
 
 // A hue in degrees [0, 360) from a number (degrees) or an angle; an integer part of any
@@ -102,16 +91,16 @@ std::optional<double> HueOf(const CssToken& t) {
     double circle = 360; // of the unit
     double degreesPerUnit = 1;
     if (t.kind == TokenKind::Dimension) {
-        if (Is(t.unit, u"grad")) {
+        if (IsCssWord(t.unit, u"grad")) {
             circle = 400;
             degreesPerUnit = 0.9;
-        } else if (Is(t.unit, u"turn")) {
+        } else if (IsCssWord(t.unit, u"turn")) {
             circle = 1;
             degreesPerUnit = 360;
-        } else if (Is(t.unit, u"rad")) {
+        } else if (IsCssWord(t.unit, u"rad")) {
             circle = 2 * std::numbers::pi;
             degreesPerUnit = 180 / std::numbers::pi;
-        } else if (!Is(t.unit, u"deg")) {
+        } else if (!IsCssWord(t.unit, u"deg")) {
             return std::nullopt;
         }
     } else if (t.kind != TokenKind::Number) {
@@ -195,41 +184,26 @@ double Limited(double v, Part part, bool& limited) {
     return v;
 }
 
-Triple SrgbOfHwb(double hue, double white, double black) {
-    if (white + black >= 1) {
-        const double gray = white / (white + black);
-        return {gray, gray, gray};
-    }
-    Triple rgb = SrgbOfHsl(hue, 1, 0.5);
-    for (double& x : rgb) {
-        x = x * (1 - white - black) + white;
-    }
-    return rgb;
-}
-
-Triple SrgbOfFamily(Family family, ColorSpace space, const Triple& v, bool& limited) {
+ColorSpace SpaceOf(Family family, ColorSpace colorSpace) {
     switch (family) {
     case Family::Rgb:
-        return v;
+        return ColorSpace::Srgb;
     case Family::Hsl:
-        if (v[1] < 0) {
-            limited = true;
-        }
-        return SrgbOfHsl(v[0], std::max(v[1], 0.0), v[2]);
+        return ColorSpace::Hsl;
     case Family::Hwb:
-        return SrgbOfHwb(v[0], v[1], v[2]);
+        return ColorSpace::Hwb;
     case Family::Lab:
-        return SrgbOf(ColorSpace::Lab, v);
+        return ColorSpace::Lab;
     case Family::Lch:
-        return SrgbOf(ColorSpace::Lch, v);
+        return ColorSpace::Lch;
     case Family::Oklab:
-        return SrgbOf(ColorSpace::Oklab, v);
+        return ColorSpace::Oklab;
     case Family::Oklch:
-        return SrgbOf(ColorSpace::Oklch, v);
+        return ColorSpace::Oklch;
     case Family::Color:
-        return SrgbOf(space, v);
+        break;
     }
-    return v;
+    return colorSpace;
 }
 
 constexpr int kKeptValues = 4;
@@ -253,37 +227,62 @@ QString Called(QStringView name) {
 }
 
 // color()'s first word: the space its three values are in.
-std::optional<ColorSpace> ReadSpaceName(CssScanner& scanner, QString& refusal) {
-    const CssToken first = scanner.Next();
+std::optional<ColorSpace> ReadSpaceName(const CssToken& first, QString& refusal) {
     if (first.kind != TokenKind::Word) {
         refusal = QStringLiteral("color() needs a color space first: %1").arg(kSpaceList);
         return std::nullopt;
     }
-    for (const SpaceName& s : kColorSpaces) {
-        if (Is(first.unit, s.name)) {
-            return s.space;
-        }
+    if (const std::optional<ColorSpace> space = ColorFunctionSpace(first.unit)) {
+        return space;
     }
     refusal = QStringLiteral("%1 is not a color space; color() takes %2")
                   .arg(ShownText(first.unit), kSpaceList);
     return std::nullopt;
 }
 
+// A math function read into the value it gives, and a channel keyword of a relative color
+// into its number; other tokens stay as they are.
+bool ValueToken(QStringView text, CssScanner& scanner, const MathContext& context, CssToken& t,
+                QString& refusal) {
+    if (t.kind == TokenKind::Function && IsMathFunctionName(t.unit)) {
+        const qsizetype from = scanner.Position() - t.text.size();
+        const std::optional<MathValue> v = ReadMathFunction(scanner, t, context, refusal);
+        if (!v) {
+            return false;
+        }
+        t = TokenOf(*v, text.sliced(from, scanner.Position() - from));
+    } else if (t.kind == TokenKind::Word) {
+        if (const std::optional<double> v = KeywordValue(context, t.unit)) {
+            t = TokenOf(MathValue{*v, MathType::Number}, t.text);
+        }
+    }
+    return true;
+}
+
 // Step 1: the tokens up to the closing parenthesis, counted and kept in `args`; a refusal
 // when a token can be no value or the parenthesis never closes.
-QString ReadArguments(QStringView text, QStringView name, CssScanner& scanner, Arguments& args) {
+QString ReadArguments(QStringView text, QStringView name, CssScanner& scanner, CssToken t,
+                      const MathContext& context, Arguments& args) {
     bool lastWasValue = false;
     bool lastWasComma = true; // the opening parenthesis counts as a comma here
-    for (;;) {
-        const CssToken t = scanner.Next();
+    for (;; t = scanner.Next()) {
+        QString refusal;
+        if (!ValueToken(text, scanner, context, t, refusal)) {
+            return QStringLiteral("%1: %2").arg(Called(name), refusal);
+        }
         switch (t.kind) {
         case TokenKind::End:
             return QStringLiteral("%1 has no closing parenthesis")
                 .arg(ShownText(text.first(scanner.Position())));
+        case TokenKind::Unclosed:
+            return QStringLiteral("%1 has a comment with no end (*/)").arg(Called(name));
         case TokenKind::Close:
             args.emptyBetween = args.emptyBetween || (args.commas > 0 && lastWasComma);
             return QString();
         case TokenKind::Other:
+        case TokenKind::Open:
+        case TokenKind::Hash:
+        case TokenKind::Function:
             return QStringLiteral("%1 has %2 where a value should be")
                 .arg(Called(name), ShownText(t.text));
         case TokenKind::Comma:
@@ -389,6 +388,7 @@ QString ResolveChannels(const Form& form, QStringView name, const Arguments& arg
                              .arg(Called(name), ShownText(t.text));
         }
         values[std::size_t(i)] = Limited(*v, form.parts[i], color.limitedOnRead);
+        color.missing[std::size_t(i)] = IsNone(t);
     }
     if (args.hasAlpha) {
         const std::optional<double> a = ValueOf(args.alpha, Part::Unit);
@@ -397,15 +397,22 @@ QString ResolveChannels(const Form& form, QStringView name, const Arguments& arg
                 .arg(Called(name), ShownText(args.alpha.text));
         }
         color.alpha = std::clamp(*a, 0.0, 1.0);
+        color.missing[3] = IsNone(args.alpha);
     }
     return QString();
 }
 
 // Step 4: the space's conversion to sRGB, and to OKLab for the gamut mapping.
-void ApplySpace(const Form& form, ColorSpace space, const Triple& values, CssFunctionColor& color) {
+void ApplySpace(const Form& form, ColorSpace space, Triple values, CssFunctionColor& color) {
     color.legacy =
         form.family == Family::Rgb || form.family == Family::Hsl || form.family == Family::Hwb;
-    color.srgb = SrgbOfFamily(form.family, space, values, color.limitedOnRead);
+    color.space = SpaceOf(form.family, space);
+    if (form.family == Family::Hsl && values[1] < 0) {
+        color.limitedOnRead = true;
+        values[1] = 0;
+    }
+    color.coordinates = values;
+    color.srgb = SrgbOf(color.space, values);
     if (!color.legacy) {
         color.oklab = form.family == Family::Oklab   ? values
                       : form.family == Family::Oklch ? OklabOfOklch(values)
@@ -413,34 +420,70 @@ void ApplySpace(const Form& form, ColorSpace space, const Triple& values, CssFun
     }
 }
 
+// The channel keywords of a relative color: the origin in the function's space, each channel
+// as the number the function reads (rgb() in 0 to 255, a percentage of hsl() as 0 to 100), and
+// alpha. A gray's hue, which it has none of, is 0.
+struct Origin {
+    CssKeyword keywords[4];
+    double alpha = 1;
+};
+
+Origin OriginIn(const Form& form, ColorSpace space, const CssFunctionColor& origin) {
+    const ColorSpace to = SpaceOf(form.family, space);
+    const Triple v = Converted(origin.space, to, origin.coordinates);
+    const bool xyz = to == ColorSpace::XyzD50 || to == ColorSpace::XyzD65;
+    constexpr QStringView kNames[] = {u"rgb", u"hsl", u"hwb", u"lab", u"lch", u"lab", u"lch"};
+    const QStringView names =
+        form.family == Family::Color ? (xyz ? u"xyz" : u"rgb") : kNames[std::size_t(form.family)];
+    const double scales[] = {form.family == Family::Rgb ? 255.0 : 1.0,
+                             form.family == Family::Rgb                                 ? 255.0
+                             : form.family == Family::Hsl || form.family == Family::Hwb ? 100.0
+                                                                                        : 1.0};
+    Origin o;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double scale = i == 0 ? scales[0] : scales[1];
+        o.keywords[i] = {names.sliced(qsizetype(i), 1), std::isnan(v[i]) ? 0 : v[i] * scale};
+    }
+    o.keywords[3] = {u"alpha", origin.alpha};
+    o.alpha = origin.alpha;
+    return o;
+}
+
 CssFunctionReading Refused(QString refusal) {
     return {std::nullopt, std::move(refusal), 0};
 }
 
-} // namespace
-
-bool IsCssFunctionName(QStringView name) {
-    return FormNamed(name) != nullptr;
-}
-
-CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype open) {
+// The three values and the opacity of a function, plain or relative to `origin`.
+CssFunctionReading ReadValues(QStringView text, QStringView name, CssScanner& scanner,
+                              CssToken first, const CssFunctionColor* origin, int depth) {
     const Form& form = *FormNamed(name);
-    CssScanner scanner(text, open + 1);
     QString refusal;
     ColorSpace space = ColorSpace::Srgb;
     if (form.family == Family::Color) {
-        const std::optional<ColorSpace> named = ReadSpaceName(scanner, refusal);
+        const std::optional<ColorSpace> named = ReadSpaceName(first, refusal);
         if (!named) {
             return Refused(refusal);
         }
         space = *named;
+        first = scanner.Next();
+    }
+    Origin relative;
+    MathContext context{nullptr, 0, depth};
+    if (origin != nullptr) {
+        relative = OriginIn(form, space, *origin);
+        context = {relative.keywords, 4, depth};
     }
     Arguments args;
-    refusal = ReadArguments(text, name, scanner, args);
+    refusal = ReadArguments(text, name, scanner, first, context, args);
+    if (refusal.isEmpty() && origin != nullptr && args.commas > 0) {
+        refusal = QStringLiteral("%1 with from takes values separated by blanks, not commas")
+                      .arg(Called(name));
+    }
     if (refusal.isEmpty()) {
         refusal = CheckSeparators(form, name, args);
     }
     CssFunctionColor color;
+    color.alpha = relative.alpha;
     Triple values{};
     if (refusal.isEmpty()) {
         refusal = ResolveChannels(form, name, args, values, color);
@@ -449,6 +492,94 @@ CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype
         return Refused(refusal);
     }
     ApplySpace(form, space, values, color);
+    return {color, QString(), scanner.Position()};
+}
+
+QString TooDeep() {
+    return QStringLiteral("The text nests functions or parentheses more than %1 deep")
+        .arg(kMaxCssNesting);
+}
+
+} // namespace
+
+std::optional<ColorSpace> ColorFunctionSpace(QStringView name) {
+    for (const SpaceName& s : kColorSpaces) {
+        if (IsCssWord(name, s.name)) {
+            return s.space;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsCssFunctionName(QStringView name) {
+    return FormNamed(name) != nullptr || IsCssWord(name, u"color-mix");
+}
+
+CssFunctionReading ReadCssFunction(QStringView text, QStringView name, qsizetype open, int depth) {
+    if (depth + 1 > kMaxCssNesting) {
+        return Refused(TooDeep());
+    }
+    if (IsCssWord(name, u"color-mix")) {
+        return ReadColorMix(text, open, depth + 1);
+    }
+    CssScanner scanner(text, open + 1);
+    const CssToken first = scanner.Next();
+    if (first.kind != TokenKind::Word || !IsCssWord(first.unit, u"from")) {
+        return ReadValues(text, name, scanner, first, nullptr, depth + 1);
+    }
+    const CssFunctionReading origin = ReadCssColor(text, scanner, scanner.Next(), depth + 1);
+    if (!origin.color) {
+        // Named by the outermost function only, so that nesting cannot lengthen the reason.
+        return Refused(depth > 0 ? origin.refusal
+                                 : QStringLiteral("%1 from: %2").arg(Called(name), origin.refusal));
+    }
+    return ReadValues(text, name, scanner, scanner.Next(), &*origin.color, depth + 1);
+}
+
+CssFunctionReading ReadCssColor(QStringView text, CssScanner& scanner, const CssToken& first,
+                                int depth) {
+    CssFunctionColor color;
+    color.legacy = true;
+    switch (first.kind) {
+    case TokenKind::Function: {
+        if (!IsCssFunctionName(first.unit)) {
+            return Refused(
+                QStringLiteral("%1() is not a color function").arg(ShownText(first.unit)));
+        }
+        const CssFunctionReading nested =
+            ReadCssFunction(text, first.unit, scanner.Position() - 1, depth);
+        scanner.MoveTo(nested.end);
+        return nested;
+    }
+    case TokenKind::Hash: {
+        const std::optional<HexColor> hex = HexColorOf(first.unit);
+        if (!hex) {
+            return Refused(QStringLiteral("%1 is not a hex color").arg(ShownText(first.text)));
+        }
+        color.srgb = {hex->rgb.r / 255.0, hex->rgb.g / 255.0, hex->rgb.b / 255.0};
+        color.alpha = hex->alpha;
+        break;
+    }
+    case TokenKind::Word: {
+        const std::optional<Rgb> named = CssNamedColor(first.unit);
+        if (!named && !IsCssWord(first.unit, u"transparent")) {
+            return Refused(
+                IsCssWord(first.unit, u"currentcolor")
+                    ? QStringLiteral("currentcolor needs a page: it is the color of "
+                                     "the text around it")
+                    : QStringLiteral("%1 is not a color name").arg(ShownText(first.unit)));
+        }
+        const Rgb c = named.value_or(Rgb{0, 0, 0});
+        color.srgb = {c.r / 255.0, c.g / 255.0, c.b / 255.0};
+        color.alpha = named ? 1 : 0;
+        break;
+    }
+    default:
+        return Refused(
+            QStringLiteral("%1 stands where a color should be")
+                .arg(ShownText(first.kind == TokenKind::End ? QStringView(u")") : first.text)));
+    }
+    color.coordinates = color.srgb;
     return {color, QString(), scanner.Position()};
 }
 

@@ -184,11 +184,79 @@ qsizetype ScanNumber(QStringView text, qsizetype i, CssNumber& n) {
 
 } // namespace
 
-CssToken CssScanner::Next() {
-    while (pos_ < text_.size() && IsCssBlank(text_[pos_].unicode())) {
-        ++pos_;
+qsizetype SkipCssBlanks(QStringView text, qsizetype from, bool* unclosed, bool* blanks) {
+    qsizetype i = from;
+    for (;;) {
+        while (i < text.size() && IsCssBlank(text[i].unicode())) {
+            if (blanks != nullptr) {
+                *blanks = true;
+            }
+            ++i;
+        }
+        if (i + 1 >= text.size() || text[i] != u'/' || text[i + 1] != u'*') {
+            return i;
+        }
+        const qsizetype close = text.indexOf(u"*/", i + 2);
+        if (close < 0) {
+            if (unclosed != nullptr) {
+                *unclosed = true;
+            }
+            return text.size();
+        }
+        i = close + 2;
     }
+}
+
+namespace {
+
+qsizetype WordEnd(QStringView text, qsizetype from) {
+    while (from < text.size() && IsWordChar(text[from].unicode())) {
+        ++from;
+    }
+    return from;
+}
+
+// A number with its percent sign or unit.
+qsizetype ScanNumeric(QStringView text, qsizetype end, CssToken& token) {
+    token.kind = TokenKind::Number;
+    if (end < text.size() && text[end] == u'%') {
+        token.kind = TokenKind::Percentage;
+        return end + 1;
+    }
+    if (end < text.size() && IsLetter(text[end].unicode())) {
+        const qsizetype unitFrom = end;
+        end = WordEnd(text, end);
+        token.kind = TokenKind::Dimension;
+        token.unit = text.sliced(unitFrom, end - unitFrom);
+    }
+    return end;
+}
+
+TokenKind PunctuationKind(char16_t u) {
+    switch (u) {
+    case u',':
+        return TokenKind::Comma;
+    case u'/':
+        return TokenKind::Slash;
+    case u'(':
+        return TokenKind::Open;
+    case u')':
+        return TokenKind::Close;
+    default:
+        return TokenKind::Other;
+    }
+}
+
+} // namespace
+
+CssToken CssScanner::Next() {
     CssToken token;
+    bool unclosed = false;
+    pos_ = SkipCssBlanks(text_, pos_, &unclosed, &token.blankBefore);
+    if (unclosed) {
+        token.kind = TokenKind::Unclosed;
+        return token;
+    }
     const qsizetype from = pos_;
     if (pos_ == text_.size()) {
         return token;
@@ -196,32 +264,23 @@ CssToken CssScanner::Next() {
     const char16_t u = text_[pos_].unicode();
     qsizetype end = ScanNumber(text_, pos_, token.number);
     if (end > pos_) {
-        token.kind = TokenKind::Number;
-        if (end < text_.size() && text_[end] == u'%') {
-            token.kind = TokenKind::Percentage;
-            ++end;
-        } else if (end < text_.size() && IsLetter(text_[end].unicode())) {
-            const qsizetype unitFrom = end;
-            while (end < text_.size() && IsWordChar(text_[end].unicode())) {
-                ++end;
-            }
-            token.kind = TokenKind::Dimension;
-            token.unit = text_.sliced(unitFrom, end - unitFrom);
-        }
+        end = ScanNumeric(text_, end, token);
     } else if (IsLetter(u) ||
                (u == u'-' && pos_ + 1 < text_.size() && IsLetter(text_[pos_ + 1].unicode()))) {
-        end = pos_ + 1;
-        while (end < text_.size() && IsWordChar(text_[end].unicode())) {
-            ++end;
-        }
+        end = WordEnd(text_, pos_ + 1);
         token.kind = TokenKind::Word;
         token.unit = text_.sliced(pos_, end - pos_);
+        if (end < text_.size() && text_[end] == u'(') {
+            token.kind = TokenKind::Function;
+            ++end;
+        }
+    } else if (u == u'#' && pos_ + 1 < text_.size() && IsWordChar(text_[pos_ + 1].unicode())) {
+        end = WordEnd(text_, pos_ + 1);
+        token.kind = TokenKind::Hash;
+        token.unit = text_.sliced(pos_ + 1, end - pos_ - 1);
     } else {
         end = pos_ + 1;
-        token.kind = u == u','   ? TokenKind::Comma
-                     : u == u'/' ? TokenKind::Slash
-                     : u == u')' ? TokenKind::Close
-                                 : TokenKind::Other;
+        token.kind = PunctuationKind(u);
         if (text_[pos_].isHighSurrogate() && end < text_.size() && text_[end].isLowSurrogate()) {
             ++end;
         }

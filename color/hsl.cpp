@@ -49,6 +49,63 @@ Triple SrgbOfHsl(double hue, double saturation, double lightness) {
     return {f(0), f(8), f(4)};
 }
 
+Triple SrgbOfHwb(double hue, double white, double black) {
+    if (white + black >= 1) {
+        const double gray = white / (white + black);
+        return {gray, gray, gray};
+    }
+    Triple rgb = SrgbOfHsl(hue, 1, 0.5);
+    for (double& x : rgb) {
+        x = x * (1 - white - black) + white;
+    }
+    return rgb;
+}
+
+namespace {
+
+// The hue of the channels in degrees [0, 360), NaN for a gray.
+double HueOfSrgb(const Triple& c) {
+    const double max = std::max({c[0], c[1], c[2]});
+    const double spread = max - std::min({c[0], c[1], c[2]});
+    if (!(spread != 0)) {
+        return std::nan("");
+    }
+    double sector = 0;
+    if (max == c[0]) {
+        sector = (c[1] - c[2]) / spread + (c[1] < c[2] ? 6 : 0);
+    } else if (max == c[1]) {
+        sector = (c[2] - c[0]) / spread + 2;
+    } else {
+        sector = (c[0] - c[1]) / spread + 4;
+    }
+    return sector * 60;
+}
+
+double Turned(double hue) {
+    return hue >= kFullCircle ? hue - kFullCircle : hue;
+}
+
+} // namespace
+
+Triple HslOfSrgb(Triple srgb) {
+    const double max = std::max({srgb[0], srgb[1], srgb[2]});
+    const double min = std::min({srgb[0], srgb[1], srgb[2]});
+    const double l = (max + min) / 2;
+    double h = HueOfSrgb(srgb);
+    double s = std::isnan(h) || l == 0 || l == 1 ? 0 : (max - l) / std::min(l, 1 - l);
+    if (s < 0) {
+        h += kFullCircle / 2;
+        s = -s;
+    }
+    return {Turned(h), s, l};
+}
+
+Triple HwbOfSrgb(Triple srgb) {
+    const double max = std::max({srgb[0], srgb[1], srgb[2]});
+    const double min = std::min({srgb[0], srgb[1], srgb[2]});
+    return {HueOfSrgb(srgb), min, 1 - max};
+}
+
 Rgb RgbOfHsl(Hsl hsl) {
     const Triple rgb = SrgbOfHsl(hsl.h, std::clamp(hsl.s, 0.0, 1.0), std::clamp(hsl.l, 0.0, 1.0));
     return RgbOfSrgb(rgb);

@@ -26,4 +26,12 @@ Rgb RgbOfHsl(Hsl hsl);
 // saturation and lightness that are not clamped: CSS Color 4's formula as it stands.
 Triple SrgbOfHsl(double hue, double saturation, double lightness);
 
+// Whiteness and blackness from 0 to 1; their sum at 1 or above is a gray.
+Triple SrgbOfHwb(double hue, double white, double black);
+
+// HSL and HWB of sRGB channels that may lie outside [0, 1]; a gray's hue is NaN. A negative
+// saturation turns the hue half round instead.
+Triple HslOfSrgb(Triple srgb);
+Triple HwbOfSrgb(Triple srgb);
+
 } // namespace color

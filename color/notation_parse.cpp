@@ -3,12 +3,11 @@
 #include "color/ascii_digits.h"
 #include "color/css_function.h"
 #include "color/css_scanner.h"
+#include "color/css_simple_color.h"
 #include "color/gamut_map.h"
 #include "color/notation_format.h"
 #include "color/shown_text.h"
 
-#include <QColor>
-#include <QLatin1StringView>
 #include <cmath>
 #include <cstdint>
 
@@ -16,8 +15,6 @@ namespace color {
 
 namespace {
 
-// Longer than any color name QColor knows ("lightgoldenrodyellow" has 20 letters).
-constexpr qsizetype kLongestName = 32;
 // A channel this far outside [0, 1] rounds to the same level as its limit: no change worth
 // telling.
 constexpr double kHalfLevel = 0.5 / kChannelMax;
@@ -62,6 +59,33 @@ QStringView TrimmedBy(QStringView text, bool (*blank)(char16_t)) {
         --end;
     }
     return text.sliced(begin, end - begin);
+}
+
+bool StartsComment(QStringView text, qsizetype i) {
+    return i + 1 < text.size() && text[i] == u'/' && text[i + 1] == u'*';
+}
+
+// The text without the blanks and CSS comments around it, in one pass; `unclosed` tells of a
+// comment that never ends.
+QStringView TrimmedOfComments(QStringView text, bool& unclosed) {
+    qsizetype begin = -1;
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (StartsComment(text, i)) {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            if (close < 0) {
+                unclosed = true;
+                break;
+            }
+            i = close + 2;
+        } else if (IsOuterBlank(text[i].unicode())) {
+            ++i;
+        } else {
+            begin = begin < 0 ? i : begin;
+            end = ++i;
+        }
+    }
+    return begin < 0 ? QStringView() : text.sliced(begin, end - begin);
 }
 
 qsizetype RunOf(QStringView text, qsizetype from, bool (*in)(char16_t)) {
@@ -226,28 +250,13 @@ ItemReading ReadFunction(QStringView text, QStringView name, qsizetype open) {
 }
 
 ItemReading ReadName(QStringView name) {
-    const QString refusal = QStringLiteral("%1 is not a color name").arg(ShownText(name));
-    if (name.size() > kLongestName || RunOf(name, 0, IsAsciiLetter) != name.size()) {
-        return Refused(refusal);
-    }
-    char lower[kLongestName];
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t u = name[i].unicode();
-        lower[i] = char(u >= u'A' && u <= u'Z' ? u - u'A' + u'a' : u);
-    }
-    const QLatin1StringView latin(lower, name.size());
-    if (latin == QLatin1StringView("transparent")) {
+    if (IsCssWord(name, u"transparent")) {
         return Refused(QStringLiteral("transparent has no color to show"));
     }
-    // CSS added one name to SVG's, which the QColor of Qt 6.4 does not know yet.
-    if (latin == QLatin1StringView("rebeccapurple")) {
-        return Read(Rgb{0x66, 0x33, 0x99}, name.size());
+    if (const std::optional<Rgb> known = CssNamedColor(name)) {
+        return Read(*known, name.size());
     }
-    const QColor known = QColor::fromString(latin);
-    if (!known.isValid() || known.alpha() != 255) {
-        return Refused(refusal);
-    }
-    return Read(Rgb{known.red(), known.green(), known.blue()}, name.size());
+    return Refused(QStringLiteral("%1 is not a color name").arg(ShownText(name)));
 }
 
 // A number alone, which could be meant as a color number.
@@ -356,7 +365,12 @@ ColorReading TwoColors() {
 }
 
 ColorReading ReadColorText(QStringView text) {
-    const QStringView trimmed = TrimmedBy(text, IsOuterBlank);
+    bool unclosed = false;
+    const QStringView trimmed = TrimmedOfComments(text, unclosed);
+    if (unclosed) {
+        return {std::nullopt, QString(),
+                QStringLiteral("%1 has a comment with no end (*/)").arg(ShownText(text))};
+    }
     if (trimmed.isEmpty()) {
         return {std::nullopt, QString(), QStringLiteral("The text is empty")};
     }
@@ -370,7 +384,7 @@ ColorReading ReadColorText(QStringView text) {
     if (!item.reading.color) {
         return item.reading;
     }
-    const QStringView rest = TrimmedBy(trimmed.sliced(item.end), IsOuterBlank);
+    const QStringView rest = TrimmedOfComments(trimmed.sliced(item.end), unclosed);
     if (rest.isEmpty()) {
         return item.reading;
     }

@@ -15,14 +15,17 @@ namespace color {
 // #RRGGBB, #RRGGBBAA; rgb(), rgba(), hsl(), hsla() in the comma and the blank syntax with
 // "/ alpha"; hwb(), lab(), lch(), oklab(), oklch(); color() in its nine spaces; numbers with
 // fractions and exponents, percentages, none, hues in deg, grad, rad, turn or bare; the CSS
-// color names. Beside them the program's own: RRGGBB and RRGGBBAA (hex digits alone; eight
-// decimal digits stay a number), 0xRRGGBB and 0xAARRGGBB (opacity first, as Android, Flutter
-// and Qt's QRgb write it), RGB ( r, g, b ), DEC ( n ) with n 0..16777215, and the window's two-line
-// caption (an rgb line, CR LF or LF, a DEC line, both naming the same color). Blanks may stand
-// before "(". rgb(), hsl() and hwb() are clamped to sRGB; the other forms are brought into it by
-// gamut mapping. Each channel is then round(v * 255), halves up; none is 0; an opacity is left out.
-// Refused: two colors, anything after the color, unknown names, "transparent", a plain number.
-// Runs in time linear in the text. notation_table.h lists the notations.
+// color names. Of CSS Color 5 color-mix() and the relative colors (rgb(from C r g b) and the
+// like); the math functions of CSS Values 4 (calc(), min(), clamp(), round(), sin()...) in place
+// of any value of a function; CSS comments wherever CSS takes blanks. Beside them the program's
+// own: RRGGBB and RRGGBBAA (hex digits alone; eight decimal digits stay a number), 0xRRGGBB and
+// 0xAARRGGBB (opacity first, as Android, Flutter and Qt's QRgb write it), RGB ( r, g, b ),
+// DEC ( n ) with n 0..16777215, and the window's two-line caption (an rgb line, CR LF or LF, a DEC
+// line, both naming the same color). Blanks may stand before "(". rgb(), hsl() and hwb() are
+// clamped to sRGB; the other forms are brought into it by gamut mapping. Each channel is then
+// round(v * 255), halves up; none is 0; an opacity is left out. Refused: two colors, anything
+// after the color, unknown names, "transparent", a plain number. Runs in time linear in the text.
+// notation_table.h lists the notations.
 std::optional<Rgb> ParseColor(QStringView text);
 
 // What reading a color text found: the color, with a note when it was changed to be shown

@@ -13,6 +13,12 @@ set(RGB_COLOR_SOURCES
   copied_color.h
   css_function.cpp
   css_function.h
+  css_math.cpp
+  css_math.h
+  css_simple_color.cpp
+  css_simple_color.h
+  css_color_mix.cpp
+  css_color_mix.h
   css_scanner.cpp
   css_scanner.h
   dec_value.cpp
