@@ -103,7 +103,7 @@ def pick_steps(listen, win):
 def menu_steps(listen):
     """Choices of the preview menu that change only what the preview draws, red on white: the
     readout turned on (the fourth item from the bottom) and a simulation (the fifth, a
-    submenu)."""
+    submenu); then Make readable (AA), the third, which changes the color being edited."""
     listen.step("Show contrast on the preview chosen", lambda: key("Menu", "Up", "Up", "Up", "Up",
                                                                   "Return"),
                 # Walked past on the way: an item's shortcut after its name.
@@ -113,6 +113,8 @@ def menu_steps(listen):
                 lambda: key("Menu", *["Up"] * 5, "Right", "Down", "Down", "Return"),
                 "Show as seen with collapsed",  # a submenu, closed
                 "Showing the preview as seen with deuteranopia; contrast ")
+    listen.step("Make readable (AA) chosen", lambda: key("Menu", "Up", "Up", "Up", "Return"),
+                "Made readable")
 
 
 def main():
