@@ -45,7 +45,9 @@ void Write(std::FILE* stream, const QString& text) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Choose a color by its red, green and blue channels and preview it as "
-                       "text on a background.\n\nA COLOR is any of %1.\n\n%2")
+                       "text on a background.\n\nA COLOR is any of %1; or one such color "
+                       "in the code it was copied with, such as color: #1a2b3c;, "
+                       "QColor(26, 43, 60), Color(0xFF1A2B3C) or 26, 43, 60.\n\n%2")
             .arg(color::NotationForms(), DecByteOrder()));
     // Qt's own options are single-dash words (-platform, -style); read every option that way
     // so that an unknown one is named whole.
@@ -64,11 +66,14 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kContrast, QStringLiteral("Open no window: print the contrast ratio of the two colors "
                                   "FOREGROUND BACKGROUND that follow and the WCAG levels it "
-                                  "meets; exit 0 when normal text meets AA, 1 when not.")));
+                                  "meets, a translucent color as a browser draws it (over the "
+                                  "background, a background over white); exit 0 when normal "
+                                  "text meets AA, 1 when not.")));
     parser.addOption(QCommandLineOption(
         kConvert,
-        QStringLiteral("Open no window: print COLOR as #RRGGBB, or in the notation --to names; "
-                       "a note (an opacity left out, a color brought into sRGB) goes to "
+        QStringLiteral("Open no window: print COLOR (alone, or the one color in the code "
+                       "around it) as #RRGGBB, or in the notation --to names; a note (where it "
+                       "was read from, an opacity left out, a color brought into sRGB) goes to "
                        "standard error. Exit 0, or 2 with the reason when it is no color."),
         QStringLiteral("COLOR")));
     parser.addOption(

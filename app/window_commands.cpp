@@ -1,6 +1,7 @@
 #include "app/window_commands.h"
 
 #include "app/contrast_view.h"
+#include "app/field_paste.h"
 #include "app/preview_menu.h"
 #include "app/preview_menu_items.h"
 #include "app/preview_notice.h"
@@ -45,6 +46,7 @@ WindowCommands::WindowCommands(QWidget* window, const form::Form& form,
     QObject::connect(actions_.copyHex, &QAction::triggered, window,
                      [this] { transfer_->copy(color::FormatHashHex); });
     QObject::connect(actions_.paste, &QAction::triggered, window, [this] { transfer_->paste(); });
+    new FieldPaste(form, *notice_); // a child of the window
     QObject::connect(transfer_, &ColorTransfer::copied, recent_,
                      [this](color::Rgb c) { recent_->enter(c, ColorSource::Copied); });
     QObject::connect(transfer_, &ColorTransfer::pasted, recent_,

@@ -30,7 +30,8 @@ constexpr bool IsKeyChar(char16_t u) {
            u == u'-' || u == u'_' || u == u'$' || u == u'@' || u == u'.' || IsPastedBlank(u);
 }
 
-// Calls at(i) for every character outside brackets and quotes; stops when it returns false.
+// Calls at(i) for every character outside brackets, quotes and comments; stops when it returns
+// false.
 template <typename At> void ForEachOutside(QStringView text, At at) {
     int depth = 0;
     char16_t quote = 0;
@@ -42,6 +43,12 @@ template <typename At> void ForEachOutside(QStringView text, At at) {
             } else if (u == quote) {
                 quote = 0;
             }
+            continue;
+        }
+        // A CSS comment holds nothing that splits or opens: "/* brand; don't */".
+        if (u == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            i = close < 0 ? text.size() : close + 1;
             continue;
         }
         if (depth == 0 && !at(i)) {

@@ -82,12 +82,21 @@ ClipboardColor ReadColor(QByteArrayView format, const QByteArray& bytes) {
     QMimeData data;
     if (format == kColorFormat) {
         data.setData(QString::fromLatin1(format), bytes);
-    } else if (format == kLatin1TextFormat) {
-        data.setText(QString::fromLatin1(bytes));
     } else {
-        data.setText(QString::fromUtf8(bytes));
+        data.setText(DecodeText(format, bytes));
     }
     return ReadColor(&data);
+}
+
+QString DecodeText(QByteArrayView format, QByteArray bytes) {
+    while (bytes.endsWith('\0')) {
+        bytes.chop(1);
+    }
+    return format == kLatin1TextFormat ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+}
+
+bool Usable(QByteArrayView format, const QByteArray& bytes) {
+    return format != kColorFormat || ReadColor(format, bytes).color.has_value();
 }
 
 QString TooLongReason() {

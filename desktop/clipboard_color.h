@@ -30,11 +30,19 @@ ClipboardColor Refusal(const QString& reason);
 // from the clipboard.
 void CopyColor(QClipboard& clipboard, const QString& text, color::Rgb color);
 
-// The formats another program's clipboard is read in, best first: the color itself, then
-// its text in UTF-8 under either name, then in Latin-1.
+// The formats another program's clipboard is read in, best first: the color itself, then its
+// text in UTF-8 under either name, in Latin-1, and last as text of no named charset (read as
+// UTF-8).
 inline constexpr QByteArrayView kColorFormat = "application/x-color";
-inline constexpr QByteArrayView kUtf8TextFormats[] = {"UTF8_STRING", "text/plain;charset=utf-8"};
 inline constexpr QByteArrayView kLatin1TextFormat = "STRING";
+inline constexpr QByteArrayView kTextFormats[] = {"UTF8_STRING", "text/plain;charset=utf-8",
+                                                  kLatin1TextFormat, "text/plain"};
+
+// The text of bytes sent in one of the text formats, decoded by the format, without the
+// trailing NULs some programs send with it.
+QString DecodeText(QByteArrayView format, QByteArray bytes);
+// Whether what an owner sent in format is worth taking: color data only when it is a color.
+bool Usable(QByteArrayView format, const QByteArray& bytes);
 
 // The color data if it is a color (exactly 8 bytes, or a Qt program's color), else the color
 // the text holds, alone or in the code around it; a text that holds none is refused with the

@@ -45,30 +45,40 @@ PipeEnd ReadPipe(int fd, QByteArray& bytes, std::chrono::steady_clock::time_poin
 
 } // namespace
 
+std::vector<QByteArrayView> WantedFormats(ClipboardWant want) {
+    std::vector<QByteArrayView> formats;
+    if (want == ClipboardWant::Color) {
+        formats.push_back(kColorFormat);
+    }
+    formats.insert(formats.end(), std::begin(kTextFormats), std::end(kTextFormats));
+    return formats;
+}
+
 ClipboardFetch ReadClipboardPipes(const std::vector<ClipboardPipe>& pipes,
                                   std::chrono::steady_clock::time_point deadline, int cancelFd) {
-    ClipboardFetch fetch{ClipboardFetch::Outcome::Read,
-                         ReadColor(static_cast<const QMimeData*>(nullptr))};
+    ClipboardFetch fetch{ClipboardFetch::Outcome::NoText, {}, {}};
     bool done = false;
     for (const ClipboardPipe& pipe : pipes) {
         if (!done) {
             QByteArray bytes;
             switch (ReadPipe(pipe.fd, bytes, deadline, cancelFd)) {
             case PipeEnd::Data:
-                fetch.reading = ReadColor(pipe.format, bytes);
                 // Color data that is no color leaves the text to be read.
-                done = fetch.reading.color || pipe.format != kColorFormat;
+                done = Usable(pipe.format, bytes);
+                if (done) {
+                    fetch = {ClipboardFetch::Outcome::Read, pipe.format, bytes};
+                }
                 break;
             case PipeEnd::TooLong:
-                fetch.reading = Refusal(TooLongReason());
+                fetch.outcome = ClipboardFetch::Outcome::TooLong;
                 done = true;
                 break;
             case PipeEnd::TimeUp:
-                fetch = {ClipboardFetch::Outcome::NoAnswer, {}};
+                fetch.outcome = ClipboardFetch::Outcome::NoAnswer;
                 done = true;
                 break;
             case PipeEnd::Cancelled:
-                fetch = {ClipboardFetch::Outcome::Cancelled, {}};
+                fetch.outcome = ClipboardFetch::Outcome::Cancelled;
                 done = true;
                 break;
             }

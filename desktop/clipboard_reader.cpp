@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <cstdlib>
 #include <sys/eventfd.h>
 #include <thread>
@@ -20,6 +21,10 @@ xcb_connection_t* QtConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+QClipboard::Mode ModeOf(Selection selection) {
+    return selection == Selection::Primary ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
 // Where the clipboard is read from now, and on native Wayland the program's own data device.
 struct Source {
     enum class Kind { AtOnce, X11, Wayland } kind;
@@ -28,16 +33,53 @@ struct Source {
 
 // Another program's clipboard is read off the GUI thread on X11 and on Wayland: Qt's own read
 // waits for the owner on the GUI thread, on X11 up to 5 s for each request, on Wayland 1 s.
-Source CurrentSource() {
-    if (QGuiApplication::clipboard()->ownsClipboard()) {
+// The Wayland selection of a middle click is Qt's to read.
+Source CurrentSource(Selection selection) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard()) {
         return {Source::Kind::AtOnce};
     }
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         return {Source::Kind::X11};
     }
-    WaylandClipboard* wayland = WaylandClipboard::Shared();
+    WaylandClipboard* wayland =
+        selection == Selection::Clipboard ? WaylandClipboard::Shared() : nullptr;
     return wayland != nullptr ? Source{Source::Kind::Wayland, wayland}
                               : Source{Source::Kind::AtOnce};
+}
+
+ClipboardColor ColorOf(const ClipboardFetch& fetch) {
+    switch (fetch.outcome) {
+    case ClipboardFetch::Outcome::Read:
+        return ReadColor(fetch.format, fetch.bytes);
+    case ClipboardFetch::Outcome::NoOwner:
+        return ReadColor(static_cast<const QMimeData*>(nullptr));
+    case ClipboardFetch::Outcome::NoText:
+        return Refusal(NoTextReason());
+    case ClipboardFetch::Outcome::TooLong:
+        return Refusal(TooLongReason());
+    case ClipboardFetch::Outcome::NoAnswer:
+    case ClipboardFetch::Outcome::Cancelled:
+        break;
+    }
+    return Refusal(ClipboardReader::NoAnswerReason());
+}
+
+// As a field's own paste reads it: no text at all is an empty one.
+ClipboardText TextOf(const ClipboardFetch& fetch) {
+    switch (fetch.outcome) {
+    case ClipboardFetch::Outcome::Read:
+        return {DecodeText(fetch.format, fetch.bytes), QString()};
+    case ClipboardFetch::Outcome::NoOwner:
+    case ClipboardFetch::Outcome::NoText:
+        return {QString(), QString()};
+    case ClipboardFetch::Outcome::TooLong:
+        return {std::nullopt, ClipboardReader::TooLongTextReason()};
+    case ClipboardFetch::Outcome::NoAnswer:
+    case ClipboardFetch::Outcome::Cancelled:
+        break;
+    }
+    return {std::nullopt, ClipboardReader::NoAnswerReason()};
 }
 
 } // namespace
@@ -60,7 +102,8 @@ struct ClipboardReader::Worker {
     }
 };
 
-ClipboardReader::ClipboardReader(QObject* parent) : QObject(parent) {
+ClipboardReader::ClipboardReader(QObject* parent, ClipboardWant want)
+    : QObject(parent), want_(want) {
     connect(this, &ClipboardReader::fetched, this, &ClipboardReader::deliver, Qt::QueuedConnection);
 }
 
@@ -73,60 +116,85 @@ QString ClipboardReader::NoAnswerReason() {
     return QStringLiteral("The program holding the clipboard did not answer");
 }
 
+QString ClipboardReader::TooLongTextReason() {
+    return QStringLiteral("The clipboard's text is too long to paste");
+}
+
 void ClipboardReader::cancel() {
     worker_.reset();
     ++last_;
 }
 
-void ClipboardReader::read() {
+void ClipboardReader::tell(const ClipboardFetch& fetch) {
+    if (want_ == ClipboardWant::Color) {
+        emit finished(ColorOf(fetch));
+    } else {
+        emit textFinished(TextOf(fetch));
+    }
+}
+
+void ClipboardReader::read(Selection selection) {
     cancel();
-    const Source from = CurrentSource();
+    const Source from = CurrentSource(selection);
     if (from.kind == Source::Kind::AtOnce) {
-        emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
+        if (want_ == ClipboardWant::Color) {
+            emit finished(ReadClipboardColor(*QGuiApplication::clipboard()));
+        } else {
+            emit textFinished({QGuiApplication::clipboard()->text(ModeOf(selection)), QString()});
+        }
         return;
     }
     std::vector<ClipboardPipe> pipes;
     if (from.kind == Source::Kind::Wayland) {
-        pipes = from.wayland->request();
-        if (pipes.empty()) {
-            emit finished(ReadColor(static_cast<const QMimeData*>(nullptr)));
+        std::optional<std::vector<ClipboardPipe>> offered = from.wayland->request(want_);
+        if (!offered || offered->empty()) {
+            tell({offered ? ClipboardFetch::Outcome::NoText : ClipboardFetch::Outcome::NoOwner,
+                  {},
+                  {}});
             return;
         }
+        pipes = std::move(*offered);
     }
     worker_ = std::make_unique<Worker>();
     worker_->cancelFd = eventfd(0, EFD_CLOEXEC);
     const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-    worker_->thread = std::thread(
-        [this, id = last_, deadline, pipes = std::move(pipes), cancelFd = worker_->cancelFd] {
-            const ClipboardFetch fetch = pipes.empty()
-                                             ? FetchX11Clipboard(QByteArray(), deadline, cancelFd)
-                                             : ReadClipboardPipes(pipes, deadline, cancelFd);
-            switch (fetch.outcome) {
-            case ClipboardFetch::Outcome::Cancelled:
-                return;
-            case ClipboardFetch::Outcome::NoAnswer:
-                emit fetched(id, Refusal(NoAnswerReason()));
-                return;
-            case ClipboardFetch::Outcome::NoOwner:
-                emit fetched(id, ReadColor(static_cast<const QMimeData*>(nullptr)));
-                return;
-            case ClipboardFetch::Outcome::Read:
-                emit fetched(id, fetch.reading);
-                return;
-            }
-        });
+    worker_->thread = std::thread([this, id = last_, deadline, selection, want = want_,
+                                   pipes = std::move(pipes), cancelFd = worker_->cancelFd] {
+        const ClipboardFetch fetch =
+            pipes.empty() ? FetchX11Clipboard(QByteArray(), selection, want, deadline, cancelFd)
+                          : ReadClipboardPipes(pipes, deadline, cancelFd);
+        if (fetch.outcome != ClipboardFetch::Outcome::Cancelled) {
+            emit fetched(id, fetch);
+        }
+    });
 }
 
-void ClipboardReader::deliver(quint64 read, const ClipboardColor& reading) {
+void ClipboardReader::deliver(quint64 read, const ClipboardFetch& fetch) {
     if (read != last_) {
         return; // a newer read replaced it
     }
     worker_.reset();
-    emit finished(reading);
+    tell(fetch);
 }
 
-bool ClipboardReader::hasOwner() {
-    const Source from = CurrentSource();
+bool ClipboardReader::offersText(Selection selection) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QClipboard::Mode mode = ModeOf(selection);
+    if (CurrentSource(selection).kind != Source::Kind::AtOnce) {
+        return hasOwner(selection);
+    }
+    // Another program's selection on Wayland is Qt's to read: its formats are known at once.
+    const bool owned =
+        selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    if (!owned && QGuiApplication::platformName().startsWith(u"wayland")) {
+        const QMimeData* data = clipboard->mimeData(mode);
+        return data != nullptr && data->hasText();
+    }
+    return !clipboard->text(mode).isEmpty();
+}
+
+bool ClipboardReader::hasOwner(Selection selection) {
+    const Source from = CurrentSource(selection);
     switch (from.kind) {
     case Source::Kind::AtOnce:
         return true; // read at once: what it finds tells
@@ -139,15 +207,16 @@ bool ClipboardReader::hasOwner() {
     if (c == nullptr) {
         return false;
     }
-    if (clipboardAtom_ == XCB_NONE) {
-        const char name[] = "CLIPBOARD";
-        auto* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        clipboardAtom_ = atom != nullptr ? atom->atom : XCB_NONE;
-        std::free(atom);
+    std::uint32_t& atom = selectionAtoms_[selection == Selection::Primary ? 1 : 0];
+    if (atom == XCB_NONE) {
+        const QByteArrayView name = selection == Selection::Primary ? "PRIMARY" : "CLIPBOARD";
+        auto* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr);
+        atom = reply != nullptr ? reply->atom : XCB_NONE;
+        std::free(reply);
     }
-    auto* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboardAtom_), nullptr);
+    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
     const bool owned = owner != nullptr && owner->owner != XCB_NONE;
     std::free(owner);
     return owned;

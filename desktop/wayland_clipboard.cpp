@@ -15,6 +15,15 @@ namespace {
 // The first version of the data device with all the events read here.
 constexpr std::uint32_t kDeviceVersion = 2;
 
+// The name under which an offer holds format, matched without regard to case
+// (text/plain;charset=UTF-8 is common); nothing when it is not offered.
+const std::string* OfferedName(const std::vector<std::string>& formats, QByteArrayView format) {
+    const auto found = std::find_if(formats.begin(), formats.end(), [format](const auto& f) {
+        return QByteArrayView(f).compare(format, Qt::CaseInsensitive) == 0;
+    });
+    return found != formats.end() ? &*found : nullptr;
+}
+
 } // namespace
 
 // The events of the program's own registry, data device and offers.
@@ -117,36 +126,28 @@ bool WaylandClipboard::offered() {
     return selection_ != nullptr;
 }
 
-std::vector<ClipboardPipe> WaylandClipboard::request() {
+std::optional<std::vector<ClipboardPipe>> WaylandClipboard::request(ClipboardWant want) {
     dispatch();
-    std::vector<ClipboardPipe> pipes;
     if (selection_ == nullptr) {
-        return pipes;
+        return std::nullopt;
     }
+    std::vector<ClipboardPipe> pipes;
     const std::vector<std::string>& formats = offers_[selection_];
-    const auto offers = [&formats](QByteArrayView format) {
-        return std::find(formats.begin(), formats.end(), format.toByteArray().toStdString()) !=
-               formats.end();
-    };
-    std::vector<QByteArrayView> wanted;
-    if (offers(kColorFormat)) {
-        wanted.push_back(kColorFormat);
-    }
-    for (QByteArrayView text : {kUtf8TextFormats[0], kUtf8TextFormats[1], kLatin1TextFormat}) {
-        if (offers(text)) {
-            wanted.push_back(text);
-            break;
+    for (QByteArrayView format : WantedFormats(want)) {
+        const std::string* name = OfferedName(formats, format);
+        if (name == nullptr) {
+            continue;
         }
-    }
-    for (QByteArrayView format : wanted) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
             break;
         }
-        const QByteArray name = format.toByteArray();
-        wl_data_offer_receive(selection_, name.constData(), ends[1]);
+        wl_data_offer_receive(selection_, name->c_str(), ends[1]);
         close(ends[1]);
-        pipes.push_back({name, ends[0]});
+        pipes.push_back({format.toByteArray(), ends[0]});
+        if (format != kColorFormat) {
+            break; // the best text only
+        }
     }
     wl_display_flush(display_);
     return pipes;

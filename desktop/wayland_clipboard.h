@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ public:
 
     // Whether another program offers a selection now.
     bool offered();
-    // Asks the owner for its best formats, the color data first; empty without an offer.
-    std::vector<ClipboardPipe> request();
+    // Asks the owner for the best of the formats wanted that it offers: the color data and the
+    // best text for a color, the best text for a text. Nothing without an offer; no pipe when
+    // the offer holds none of them (an image, say).
+    std::optional<std::vector<ClipboardPipe>> request(ClipboardWant want);
 
 private:
     WaylandClipboard() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,11 +33,18 @@ struct Transfer {
     QByteArray bytes;
 };
 
-enum Atom { Clipboard, Targets, Incr, Property, Color, Utf8, Utf8Mime, Latin1, AtomCount };
+enum Atom { SelectionName, Targets, Incr, Property, AtomCount };
 
-// Best first; an owner that answers no TARGETS is asked for its text by the usual names.
-constexpr Atom kPreferred[] = {Color, Utf8, Utf8Mime, Latin1};
-constexpr Atom kWithoutTargets[] = {Utf8, Latin1};
+// An owner that answers no TARGETS is asked for its text by the usual names.
+constexpr QByteArrayView kWithoutTargets[] = {kTextFormats[0], kLatin1TextFormat};
+
+// A property name for each read of this process: an owner still sending for an ended read (INCR
+// chunks, late answers) writes to a property no later read waits on, even where the server gave
+// a later read's window the same id.
+QByteArray FreshPropertyName() {
+    static std::atomic<unsigned> reads{0};
+    return "RGB_CLIPBOARD_READ_" + QByteArray::number(reads.fetch_add(1));
+}
 
 // The words of a GetProperty that hold more than a color's worth of bytes.
 constexpr std::uint32_t kReadWords = std::uint32_t(kLongestColorBytes / 4 + 1);
@@ -49,7 +57,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool open(int screenNumber);
+    bool open(int screenNumber, Selection selection, ClipboardWant want);
     ClipboardFetch fetch();
 
 private:
@@ -58,7 +66,6 @@ private:
     Transfer transfer(xcb_atom_t target);
     Transfer readIncrementally();
     Reply<xcb_get_property_reply_t> takeProperty();
-    QByteArrayView formatName(Atom atom) const;
     ClipboardFetch stopped() const;
 
     xcb_connection_t* c_;
@@ -68,41 +75,35 @@ private:
     xcb_window_t window_ = XCB_NONE;
     xcb_timestamp_t time_ = XCB_CURRENT_TIME;
     std::array<xcb_atom_t, AtomCount> atoms_{};
+    // The formats wanted, best first, and their atoms.
+    std::vector<QByteArrayView> formats_;
+    std::vector<xcb_atom_t> formatAtoms_;
 };
 
-QByteArrayView Session::formatName(Atom atom) const {
-    switch (atom) {
-    case Color:
-        return kColorFormat;
-    case Utf8:
-        return kUtf8TextFormats[0];
-    case Utf8Mime:
-        return kUtf8TextFormats[1];
-    default:
-        return kLatin1TextFormat;
-    }
-}
-
-bool Session::open(int screenNumber) {
+bool Session::open(int screenNumber, Selection selection, ClipboardWant want) {
     if (xcb_connection_has_error(c_) != 0) {
         return false;
     }
-    const std::array<QByteArrayView, AtomCount> names = {
-        "CLIPBOARD",          "TARGETS",        "INCR",
-        "RGB_CLIPBOARD_READ", kColorFormat,     kUtf8TextFormats[0],
-        kUtf8TextFormats[1],  kLatin1TextFormat};
-    std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        cookies[i] =
-            xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+    formats_ = WantedFormats(want);
+    const QByteArray property = FreshPropertyName();
+    std::vector<QByteArrayView> names = {selection == Selection::Primary ? "PRIMARY" : "CLIPBOARD",
+                                         "TARGETS", "INCR", property};
+    names.insert(names.end(), formats_.begin(), formats_.end());
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (QByteArrayView name : names) {
+        cookies.push_back(
+            xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookies[i], nullptr));
+    std::vector<xcb_atom_t> atoms;
+    for (const xcb_intern_atom_cookie_t cookie : cookies) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c_, cookie, nullptr));
         if (!reply) {
             return false;
         }
-        atoms_[i] = reply->atom;
+        atoms.push_back(reply->atom);
     }
+    std::copy_n(atoms.begin(), AtomCount, atoms_.begin());
+    formatAtoms_.assign(atoms.begin() + AtomCount, atoms.end());
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(c_));
     for (int i = 0; i < screenNumber && screens.rem > 1; ++i) {
         xcb_screen_next(&screens);
@@ -170,13 +171,18 @@ std::optional<xcb_timestamp_t> Session::timestamp() {
 }
 
 Transfer Session::transfer(xcb_atom_t target) {
-    xcb_convert_selection(c_, window_, atoms_[Clipboard], target, atoms_[Property], time_);
+    xcb_convert_selection(c_, window_, atoms_[SelectionName], target, atoms_[Property], time_);
     const auto event = waitFor([this, target](const xcb_generic_event_t* e) {
         if ((e->response_type & 0x7F) != XCB_SELECTION_NOTIFY) {
             return false;
         }
         const auto* n = reinterpret_cast<const xcb_selection_notify_event_t*>(e);
-        return n->requestor == window_ && n->selection == atoms_[Clipboard] && n->target == target;
+        // A refusal names no property: then the time of the request tells it is this one's.
+        const bool ours =
+            n->property == atoms_[Property] ||
+            (n->property == XCB_NONE && (n->time == time_ || n->time == XCB_CURRENT_TIME));
+        return n->requestor == window_ && n->selection == atoms_[SelectionName] &&
+               n->target == target && ours;
     });
     if (!event) {
         return {};
@@ -256,13 +262,13 @@ ClipboardFetch Session::stopped() const {
 }
 
 ClipboardFetch Session::fetch() {
-    const Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atoms_[Clipboard]), nullptr));
+    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        c_, xcb_get_selection_owner(c_, atoms_[SelectionName]), nullptr));
     if (!owner) {
         return stopped();
     }
     if (owner->owner == XCB_NONE) {
-        return {ClipboardFetch::Outcome::NoOwner, {}};
+        return {ClipboardFetch::Outcome::NoOwner, {}, {}};
     }
     const std::optional<xcb_timestamp_t> now = timestamp();
     if (!now) {
@@ -270,7 +276,7 @@ ClipboardFetch Session::fetch() {
     }
     time_ = *now;
 
-    std::vector<Atom> candidates;
+    std::vector<std::size_t> candidates; // indices into formats_
     const Transfer targets = transfer(atoms_[Targets]);
     if (targets.status == Transfer::Status::Stopped) {
         return stopped();
@@ -279,45 +285,49 @@ ClipboardFetch Session::fetch() {
         const auto count = static_cast<std::size_t>(targets.bytes.size()) / sizeof(xcb_atom_t);
         std::vector<xcb_atom_t> offered(count);
         std::memcpy(offered.data(), targets.bytes.constData(), count * sizeof(xcb_atom_t));
-        for (const Atom a : kPreferred) {
-            if (std::find(offered.begin(), offered.end(), atoms_[a]) != offered.end()) {
-                candidates.push_back(a);
+        for (std::size_t i = 0; i < formats_.size(); ++i) {
+            if (std::find(offered.begin(), offered.end(), formatAtoms_[i]) != offered.end()) {
+                candidates.push_back(i);
             }
         }
     } else {
-        candidates.assign(std::begin(kWithoutTargets), std::end(kWithoutTargets));
+        for (std::size_t i = 0; i < formats_.size(); ++i) {
+            if (std::find(std::begin(kWithoutTargets), std::end(kWithoutTargets), formats_[i]) !=
+                std::end(kWithoutTargets)) {
+                candidates.push_back(i);
+            }
+        }
     }
 
-    for (const Atom a : candidates) {
-        const Transfer data = transfer(atoms_[a]);
+    for (const std::size_t i : candidates) {
+        const Transfer data = transfer(formatAtoms_[i]);
         switch (data.status) {
         case Transfer::Status::Stopped:
             return stopped();
         case Transfer::Status::TooLong:
-            return {ClipboardFetch::Outcome::Read, Refusal(TooLongReason())};
+            return {ClipboardFetch::Outcome::TooLong, {}, {}};
         case Transfer::Status::Refused:
             continue;
         case Transfer::Status::Data:
             break;
         }
-        ClipboardColor reading = ReadColor(formatName(a), data.bytes);
         // Color data that is no color leaves the text to be read.
-        if (reading.color || a != Color) {
-            return {ClipboardFetch::Outcome::Read, reading};
+        if (Usable(formats_[i], data.bytes)) {
+            return {ClipboardFetch::Outcome::Read, formats_[i].toByteArray(), data.bytes};
         }
     }
-    // The program answered, but with neither color data nor text (an image, say).
-    return {ClipboardFetch::Outcome::Read, Refusal(NoTextReason())};
+    // The program answered, but with none of the formats wanted (an image, say).
+    return {ClipboardFetch::Outcome::NoText, {}, {}};
 }
 
 } // namespace
 
-ClipboardFetch FetchX11Clipboard(const QByteArray& display, Clock::time_point deadline,
-                                 int cancelFd) {
+ClipboardFetch FetchX11Clipboard(const QByteArray& display, Selection selection, ClipboardWant want,
+                                 Clock::time_point deadline, int cancelFd) {
     int screenNumber = 0;
     Session session(xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber),
                     deadline, cancelFd);
-    if (!session.open(screenNumber)) {
+    if (!session.open(screenNumber, selection, want)) {
         return {};
     }
     return session.fetch();

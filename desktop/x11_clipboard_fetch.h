@@ -10,9 +10,11 @@
 
 namespace desktop {
 
-// Reads CLIPBOARD on the X display named display (empty: $DISPLAY) until deadline. A write to
-// the file descriptor cancelFd (-1: none) ends the read at once.
-ClipboardFetch FetchX11Clipboard(const QByteArray& display,
+// Reads CLIPBOARD or PRIMARY, for what is wanted, on the X display named display (empty:
+// $DISPLAY) until deadline. Each read has a property of its own on its window, so nothing
+// an owner still sends for an ended read reaches it. A write to the file descriptor cancelFd
+// (-1: none) ends the read at once.
+ClipboardFetch FetchX11Clipboard(const QByteArray& display, Selection selection, ClipboardWant want,
                                  std::chrono::steady_clock::time_point deadline, int cancelFd);
 
 } // namespace desktop

@@ -1,10 +1,14 @@
 #include "form/text_field.h"
 
 #include "form/change_hook.h"
+#include "form/edit_menu.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <limits>
 #include <utility>
 
@@ -80,6 +84,17 @@ void TextField::setKeyPressHandler(KeyPressHandler handler) {
     keyPress_ = std::move(handler);
 }
 
+void TextField::setPasteSource(PasteSource* source) {
+    pasteSource_ = source;
+}
+
+void TextField::insertPasted(const QString& text) {
+    if (text.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    insert(text);
+}
+
 QString TextField::filterCharacters(QStringView text) {
     QString kept;
     while (!text.isEmpty()) {
@@ -101,6 +116,14 @@ QString TextField::filterCharacters(QStringView text) {
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    if (pasteSource_ != nullptr && !isReadOnly() && event->matches(QKeySequence::Paste)) {
+        // As the toolkit's keys: Ctrl+Shift+Insert, where it pastes, pastes the selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        pasteSource_->read(*this, selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     const std::optional<std::int16_t> typed = keyPress_ ? TypedCode(*event) : std::nullopt;
     if (!typed) {
         QLineEdit::keyPressEvent(event);
@@ -201,6 +224,32 @@ void TextField::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where its press put the caret.
+    if (pasteSource_ != nullptr && event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteSource_->read(*this, QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event) {
+    if (pasteSource_ == nullptr) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // The toolkit's menu asks the clipboard's owner for its text to enable Paste; this one
+    // enables it while some program holds the clipboard and reads only when it is chosen.
+    QMenu* menu = MakeEditMenu(
+        *this, pasteSource_->offered(QClipboard::Clipboard),
+        [this] { pasteSource_->read(*this, QClipboard::Clipboard); }, [this] { del(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace form

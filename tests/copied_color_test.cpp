@@ -56,6 +56,7 @@ void CopiedColorTest::read_data() {
     sample("CSS: custom property", "--brand: #1a2b3c;");
     sample("CSS: shorthand with one color", "border: 1px solid #1a2b3c;");
     sample("CSS: shadow with one color", "box-shadow: 0 0 4px rgba(26, 43, 60, 1);");
+    sample("CSS: a comment after the declaration", "color: #1a2b3c; /* brand; don't use #000 */");
     sample("CSS: a whole rule", ".btn {\n  color: #1a2b3c;\n  padding: 4px 8px;\n}");
     sample("CSS: declaration in a named color's place", "  color : #1A2B3C ;\n");
     // Sass and Less.
@@ -143,9 +144,8 @@ void CopiedColorTest::read_data() {
         << "Read #B3E680 from NSColor(srgbRed: 0.7, green: 0.9, blue: …";
     // Java.
     sample("Java: new Color", "new Color(26, 43, 60)");
-    QTest::newRow("Java: floats written whole")
-        << "new Color(1f, 0f, 0f)" << Rgb{255, 0, 0} << 1.0
-        << "Read #FF0000 from new Color(1f, 0f, 0f)";
+    QTest::newRow("Java: floats written whole") << "new Color(1f, 0f, 0f)" << Rgb{255, 0, 0} << 1.0
+                                                << "Read #FF0000 from new Color(1f, 0f, 0f)";
     sample("Java: a field", "private static final Color BRAND = new Color(26, 43, 60);");
     // C#: .NET and Unity.
     sample(".NET: Color.FromArgb", "Color.FromArgb(255, 26, 43, 60)");

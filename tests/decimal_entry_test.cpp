@@ -71,6 +71,7 @@ private slots:
     void workedExamples_data();
     void workedExamples();
     void channelsArriveRedThenGreenThenBlue();
+    void tellsItsByteOrder();
     void enterMovesOnAndApplies();
     void keysOtherThanDigitsInsertNothing_data();
     void keysOtherThanDigitsInsertNothing();
@@ -115,6 +116,20 @@ void DecimalEntryTest::workedExamples() {
                  Caption(QStringLiteral("RGB ( %1, %2, %3 )").arg(r).arg(g).arg(b),
                          QStringLiteral("DEC ( %1 )").arg(ColorValue(r, g, b))));
     }
+}
+
+// The tooltip and the description tell where red goes, with an example the field bears out:
+// 1715004, 0x1A2B3C, is red 60, green 43, blue 26.
+void DecimalEntryTest::tellsItsByteOrder() {
+    for (const QString& told :
+         {f().txtDecimal->toolTip(), f().txtDecimal->accessibleDescription()}) {
+        QVERIFY2(told.contains(u"Red + 256 × green + 65536 × blue"_qs), qPrintable(told));
+        QVERIFY2(told.contains(u"1715004"_qs), qPrintable(told));
+    }
+    QVERIFY(f().txtDecimal->toolTip().contains(u"#3C2B1A"_qs));
+    QVERIFY(f().txtDecimal->accessibleDescription().contains(u"red 60, green 43, blue 26"_qs));
+    typeAndLeave(QStringLiteral("1715004"));
+    verifyColor({60, 43, 26});
 }
 
 void DecimalEntryTest::channelsArriveRedThenGreenThenBlue() {

@@ -98,10 +98,14 @@ void ClipboardColorTest::readFormat_data() {
     const QColor color(16, 32, 48);
     QTest::newRow("Latin-1") << desktop::kLatin1TextFormat.toByteArray()
                              << QByteArray("\xA0#102030\xA0") << color;
-    QTest::newRow("UTF-8") << desktop::kUtf8TextFormats[0].toByteArray()
+    QTest::newRow("UTF-8") << desktop::kTextFormats[0].toByteArray()
                            << QByteArray("\xC2\xA0#102030\xC2\xA0") << color;
     QTest::newRow("UTF-8 by its MIME name")
-        << desktop::kUtf8TextFormats[1].toByteArray() << QByteArray("\xC2\xA0#102030") << color;
+        << desktop::kTextFormats[1].toByteArray() << QByteArray("\xC2\xA0#102030") << color;
+    QTest::newRow("NULs after the text")
+        << desktop::kTextFormats[0].toByteArray() << QByteArray("#102030\0\0", 9) << color;
+    QTest::newRow("text/plain, read as UTF-8")
+        << QByteArray("text/plain") << QByteArray("\xC2\xA0#102030") << color;
     QTest::newRow("UTF-8 bytes sent as Latin-1")
         << desktop::kLatin1TextFormat.toByteArray() << QByteArray("\xC2\xA0#102030") << QColor();
     QTest::newRow("color data") << desktop::kColorFormat.toByteArray()

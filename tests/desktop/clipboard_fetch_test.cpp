@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("contents");
         QTest::addColumn<QString>("read"); // the color as #RRGGBB, or the refusal
         const QByteArray color = desktop::kColorFormat.toByteArray();
-        const QByteArray text = desktop::kUtf8TextFormats[0].toByteArray();
+        const QByteArray text = desktop::kTextFormats[0].toByteArray();
         QTest::newRow("text") << QByteArrayList{text} << QByteArrayList{"#102030"} << "#102030";
         QTest::newRow("color data that is no color: the text")
             << QByteArrayList{color, text} << QByteArrayList{"xx", " #102030 "} << "#102030";
@@ -88,8 +88,12 @@ private slots:
         }
         const desktop::ClipboardFetch fetch =
             desktop::ReadClipboardPipes(pipes, Clock::now() + std::chrono::seconds(10), -1);
-        QCOMPARE(int(fetch.outcome), int(desktop::ClipboardFetch::Outcome::Read));
-        const desktop::ClipboardColor& got = fetch.reading;
+        // What is too long is refused unread; what is read is the format and the bytes taken.
+        const bool tooLong = read == desktop::TooLongReason();
+        QCOMPARE(int(fetch.outcome), int(tooLong ? desktop::ClipboardFetch::Outcome::TooLong
+                                                 : desktop::ClipboardFetch::Outcome::Read));
+        const desktop::ClipboardColor got = tooLong ? desktop::Refusal(desktop::TooLongReason())
+                                                    : desktop::ReadColor(fetch.format, fetch.bytes);
         QCOMPARE(got.color ? QColor(got.color->r, got.color->g, got.color->b).name().toUpper()
                            : got.refusal,
                  read);
@@ -104,7 +108,7 @@ private slots:
         const std::uint64_t one = 1;
         QCOMPARE(write(cancel, &one, sizeof one), ssize_t(sizeof one));
         const desktop::ClipboardFetch fetch =
-            desktop::ReadClipboardPipes({{desktop::kUtf8TextFormats[0].toByteArray(), ends[0]}},
+            desktop::ReadClipboardPipes({{desktop::kTextFormats[0].toByteArray(), ends[0]}},
                                         Clock::now() + std::chrono::milliseconds(300), cancel);
         QCOMPARE(int(fetch.outcome), int(desktop::ClipboardFetch::Outcome::Cancelled));
         close(ends[1]);

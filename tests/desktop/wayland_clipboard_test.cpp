@@ -1,8 +1,8 @@
 // Reading another program's clipboard on native Wayland (wl-copy in the foreground as the
-// owner): a color, an owner stopped with SIGSTOP that never writes (the read starts at once
-// and gives up after its time limit), and 10 MB refused without being read. Runs only inside
-// a Wayland session (WAYLAND_DISPLAY; ctest runs it in tests/wayland/desktop.sh); elsewhere
-// every test is skipped.
+// owner): a color, an image, text/plain alone and a text with a NUL after it, an owner stopped with
+// SIGSTOP that never writes (the read starts at once and gives up after its time limit), and 10 MB
+// refused without being read. Runs only inside a Wayland session (WAYLAND_DISPLAY; ctest runs it in
+// tests/wayland/desktop.sh); elsewhere every test is skipped.
 #include "desktop/clipboard_color.h"
 #include "desktop/clipboard_reader.h"
 
@@ -104,6 +104,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
         QCOMPARE(result_->refusal, QString());
         QVERIFY(result_->color == (color::Rgb{10, 43, 3}));
+    }
+    // What wl-copy offers under one type alone.
+    void offeredAsOneType_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("an image holds no text")
+            << "image/png" << QByteArray("\x89PNG\r\n\x1a\n", 8) << desktop::NoTextReason();
+        QTest::newRow("text/plain alone is read")
+            << "text/plain" << QByteArray("#0a2b03") << QString();
+        QTest::newRow("a NUL after the text is dropped")
+            << "text/plain;charset=utf-8" << QByteArray("#0a2b03\0", 8) << QString();
+    }
+    void offeredAsOneType() {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        own(bytes, type);
+        startRead();
+        QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
+        QCOMPARE(result_->refusal, refusal);
+        QCOMPARE(result_->color.has_value(), refusal.isEmpty());
     }
     void stoppedOwnerGivesUp() {
         own("#0a2b03");

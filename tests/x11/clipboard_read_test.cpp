@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -30,13 +32,21 @@ constexpr int kReadEndsMs = 5000;
 class ClipboardReadTest : public QObject {
     Q_OBJECT
 
-    // Another program takes the clipboard and behaves as mode says.
-    void own(const QString& mode, const QString& text = QString(), int delayMs = 0) {
+    // Another program takes the clipboard (or the selection) and behaves as mode says.
+    void own(const QString& mode, const QString& text = QString(), int delayMs = 0,
+             const QString& selection = QStringLiteral("CLIPBOARD")) {
         owner_.kill();
         owner_.waitForFinished();
-        owner_.start(QStringLiteral(RGB_CLIPBOARD_OWNER), {mode, text, QString::number(delayMs)});
+        owner_.start(QStringLiteral(RGB_CLIPBOARD_OWNER),
+                     {mode, text, QString::number(delayMs), selection});
         QVERIFY(owner_.waitForReadyRead(kReadEndsMs));
         QCOMPARE(owner_.readAllStandardOutput(), QByteArray("owned\n"));
+    }
+    // The field has the focus, its text selected, as a click or Tab leaves it.
+    form::TextField* focusField(const QString& name) {
+        auto* field = window_->findChild<form::TextField*>(name);
+        field->setFocus(Qt::TabFocusReason);
+        return field;
     }
     void paste() {
         QTest::keyClick(window_->form().cmdQuit, Qt::Key_V,
@@ -166,6 +176,168 @@ private slots:
         const QStringList changed = testing::WindowState(*window_);
         QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, kReadEndsMs);
         QCOMPARE(testing::WindowState(*window_), changed);
+    }
+
+    // Texts as owners send them: with the NUL some count in, or only as text/plain.
+    void textsAsOwnersSendThem_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a NUL after a UTF8_STRING") << "with-nul";
+        QTest::newRow("a NUL after a STRING") << "latin1-nul";
+        QTest::newRow("text/plain alone") << "plain";
+    }
+    void textsAsOwnersSendThem() {
+        QFETCH(QString, mode);
+        own(mode, QStringLiteral("#123456"));
+        paste();
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(0x12, 0x34, 0x56), kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // 200 pastes in about a second, each ending the read before it while the owner still sends
+    // that read's chunks: the last read takes only its own bytes, whole.
+    void eachReadTakesOnlyItsOwnBytes() {
+        own(QStringLiteral("incr-slow"), QStringLiteral("#654321"), 200);
+        int pastes = 0;
+        QTimer pacer;
+        connect(&pacer, &QTimer::timeout, this, [&] {
+            if (++pastes == 200) {
+                pacer.stop();
+            }
+            paste();
+        });
+        pacer.start(5);
+        QTRY_COMPARE_WITH_TIMEOUT(pastes, 200, kReadEndsMs);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
+                                  color::ColorValue(0x65, 0x43, 0x21), kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // Ctrl+V in a field inserts another program's text as the field's own paste did, over the
+    // selection, with no input rule applied; the handlers then rewrite what they take.
+    void fieldPasteAsBefore_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* tag, const char* field, const QString& pasted,
+                            const QString& after) {
+            QTest::newRow(tag) << QString::fromLatin1(field) << pasted << after;
+        };
+        row("decimal: an empty text empties the field", "txtR", "", "");
+        row("decimal: a blank is kept", "txtR", " ", " ");
+        row("decimal: a minus sign is kept", "txtR", "-5", "-5");
+        row("decimal: letters after digits are kept", "txtR", "12abc", "12abc");
+        row("decimal: a tab is kept", "txtR", "\t7", "\t7");
+        row("decimal: blanks around digits go on rewrite", "txtR", "  42  ", "42");
+        row("decimal: a value the slider refuses", "txtR", "300", "300");
+        row("decimal: an emoji", "txtR", QStringLiteral("\U0001F600"),
+            QStringLiteral("\U0001F600"));
+        row("hexadecimal: a blank reads as 0", "txtRH", " ", "0");
+        row("hexadecimal: blanks are dropped", "txtRH", "  42  ", "42");
+        row("hexadecimal: lowercase stays as pasted", "txtRH", "12abc", "12abc");
+        row("hexadecimal: a tab is dropped", "txtRH", "\t7", "7");
+        row("hexadecimal: four F digits", "txtRH", "ffff", "ffff");
+    }
+    void fieldPasteAsBefore() {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        own(QStringLiteral("prompt"), pasted);
+        form::TextField* f = focusField(field);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(f->text(), after, kReadEndsMs);
+        QCOMPARE(ShownNotice(*window_), QString());
+    }
+
+    // The text comes once the owner answers; meanwhile the field is as it was.
+    void fieldPasteWaitsForTheOwner_data() {
+        QTest::addColumn<bool>("shiftInsert");
+        QTest::newRow("Ctrl+V") << false;
+        QTest::newRow("Shift+Insert") << true;
+    }
+    void fieldPasteWaitsForTheOwner() {
+        QFETCH(bool, shiftInsert);
+        own(QStringLiteral("slow"), QStringLiteral("77"), 300);
+        form::TextField* f = focusField(QStringLiteral("txtG"));
+        if (shiftInsert) {
+            QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(f->text(), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(f->text(), QStringLiteral("77"), kReadEndsMs);
+        QCOMPARE(window_->form().sldG->channelValue(), 77);
+    }
+
+    // The middle button pastes the selection's text where it put the caret.
+    void middleClickPastesTheSelection() {
+        form::TextField* f = focusField(QStringLiteral("txtB"));
+        own(QStringLiteral("slow"), QStringLiteral("8"), 300, QStringLiteral("PRIMARY"));
+        QTest::mouseClick(f, Qt::MiddleButton, {}, f->rect().center());
+        QCOMPARE(f->text(), QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(f->text(), QStringLiteral("38"), kReadEndsMs);
+    }
+
+    void fieldPasteOfASilentOwnerChangesNothing_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("hung") << "stall-targets";
+        QTest::newRow("dead") << "dead-targets";
+    }
+    void fieldPasteOfASilentOwnerChangesNothing() {
+        QFETCH(QString, mode);
+        own(mode, QStringLiteral("77"));
+        form::TextField* f = focusField(QStringLiteral("txtR"));
+        const QStringList before = testing::WindowState(*window_);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), desktop::ClipboardReader::NoAnswerReason(),
+                                  kReadEndsMs);
+        QCOMPARE(testing::WindowState(*window_), before);
+    }
+
+    // The owner answers 600 ms after it is asked; before that the field changes or is left.
+    void fieldPasteAfterAChangeIsDropped_data() {
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("typed into") << false << "5"
+                                    << "The paste was dropped: the field changed while the "
+                                       "clipboard was read";
+        QTest::newRow("left") << true << "1"
+                              << "The paste was dropped: the field lost the focus while the "
+                                 "clipboard was read";
+    }
+    void fieldPasteAfterAChangeIsDropped() {
+        QFETCH(bool, leave);
+        QFETCH(QString, after);
+        QFETCH(QString, notice);
+        own(QStringLiteral("slow"), QStringLiteral("77"), 600);
+        form::TextField* f = focusField(QStringLiteral("txtR"));
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        if (leave) {
+            window_->form().cmdQuit->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::keyClick(f, Qt::Key_5);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*window_), notice, kReadEndsMs);
+        QCOMPARE(f->text(), after);
+    }
+
+    // The field's menu opens at once, Paste enabled while another program holds the
+    // clipboard; choosing it pastes once the owner answers.
+    void fieldMenuPastesOnceTheOwnerAnswers() {
+        own(QStringLiteral("slow"), QStringLiteral("77"), 300);
+        form::TextField* f = focusField(QStringLiteral("txtR"));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, f->rect().center(),
+                                  f->mapToGlobal(f->rect().center()));
+        QCoreApplication::sendEvent(f, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(paste != nullptr && paste->isEnabled());
+        paste->trigger();
+        menu->close();
+        QTRY_COMPARE_WITH_TIMEOUT(f->text(), QStringLiteral("77"), kReadEndsMs);
     }
 
     void newerPasteReplacesAPendingOne() {

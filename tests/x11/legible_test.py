@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""The tools on the preview read at a glance, off the real screen at scale 1 and 2: with the
+"""The tools on the preview read at a glance, off the real screen at scale 1, 1.5 and 2: with the
 contrast readout and the marker of a simulated reader on (chosen with the real keyboard), each
 chip lies inside the rounded rectangle clear of its border, the marker clear of the sample
 text, the readout below the oval's middle, and the text of both, with room around it, is as
 tall as the captions' beside the preview; the notice starts where the preview starts and ends
 inside the window's margin, for a short message and for the longest, in letters as tall as the
-captions'.
+captions'. Quit, which has the focus at start, shows the style's focus mark on its edge from
+the first frame on.
 
 Arguments: the program and the x11-grab tool.
 """
@@ -26,6 +27,9 @@ SAMPLE_TEXT = (234, 40, 209, 17)
 CAPTION = (507, 64, 133, 32)
 STRIP = (0, 178, 678, 22)
 MARGIN = 8
+# A point of Quit's left edge, and the edge's color without the focus mark.
+QUIT_EDGE = (232, 360)
+QUIT_OUTLINE = (182, 160, 137)
 BORDER = 2
 BACK = (255, 240, 223)
 FOREGROUND, BACKGROUND = "#C00000", "#F0E060"
@@ -73,7 +77,7 @@ class Screen:
         self.tool, self.place, self.scale = tool, place, scale
 
     def pixels(self, logical):
-        area = ",".join(str(v * self.scale) for v in logical)
+        area = ",".join(str(round(v * self.scale)) for v in logical)
         return grab_pixels(self.tool, self.place, [area])
 
 
@@ -140,6 +144,11 @@ def run(program, tool, scale):
         screen = Screen(tool, place, scale)
         wait_for(f"scale {s}: the caption drawn", True,
                  lambda: any(dark(c) for c in screen.pixels(CAPTION).values()))
+        # Drawn by now: Quit's edge is its outline, marked.
+        quit_edge = screen.pixels((*QUIT_EDGE, 1, 1))[(round(QUIT_EDGE[0] * s),
+                                                      round(QUIT_EDGE[1] * s))]
+        check(f"scale {s}: Quit shows its focus mark at start ({quit_edge})", True,
+              quit_edge not in (QUIT_OUTLINE, BACK, (0, 0, 0)))
         # "RGB ( 192, 0, 0 )": its parentheses are its tallest letters.
         caption = line_heights({y for (x, y), c in screen.pixels(CAPTION).items()
                                 if dark(c)})[0]
@@ -183,7 +192,7 @@ def run(program, tool, scale):
 
 def main():
     program, tool = sys.argv[1], sys.argv[2]
-    for scale in (1, 2):
+    for scale in (1, 1.5, 2):
         run(program, tool, scale)
     return 1 if failures else 0
 

@@ -6,6 +6,9 @@
 # takes a few milliseconds, and what is checked is that the window never waits for the owner),
 # the paste changes nothing and its notice shows. The preview menu opens within 100 ms with a
 # hung owner, a 3-byte color text sent by INCR is pasted, and Quit during a read ends at once.
+# The text fields alike: with an owner that hangs or dies, Ctrl+V and a middle click (the
+# selection's owner) in txtR leave the next click drawn within 100 ms, and the field's menu is
+# drawn within 100 ms of the right click.
 # Arguments: the program, the x11-grab tool, clipboard-owner and click-repaint.
 set -euo pipefail
 program=$1
@@ -82,6 +85,35 @@ for mode in stall-targets stall-silent dead-targets dead-silent incr-big incr-di
     xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
     [ "$mode" = incr-big ] || check "$mode: the notice shows" shown "$(wait_notice)"
     check "$mode: the paste changes nothing" "255 255 255" "$(oval_color)"
+done
+
+# Each within 100 ms: the click after Ctrl+V or the middle click in txtR, and txtR's menu.
+field_x=$((WIN_X + 104))
+field_y=$((WIN_Y + 70))
+fast_click() { # what x y button [rectangle... | --new-window]
+    local what=$1 ms fast
+    shift
+    ms=$("$clicker" "$@" || true)
+    fast=$(awk -v ms="$ms" 'BEGIN { print (ms != "none" && ms < 100) ? "yes" : "no" }')
+    check "$what within 100 ms ($ms ms)" yes "$fast"
+}
+for mode in stall-targets dead-targets; do
+    xdotool mousemove --sync "$field_x" "$field_y" click 1
+    own "$mode" '77'
+    keys ctrl+v
+    fast_click "$mode: the click after Ctrl+V in a field is drawn" \
+        "$white_x" "$swatch_y" 1 "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H"
+    check "$mode: Ctrl+V in a field: the notice shows" shown "$(wait_notice)"
+
+    own "$mode" '77' 0 PRIMARY
+    xdotool mousemove --sync "$field_x" "$field_y" click 2
+    fast_click "$mode: the click after a middle click in a field is drawn" \
+        "$white_x" "$swatch_y" 1 "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H"
+
+    own "$mode" '77'
+    fast_click "$mode: a field's menu is drawn" "$field_x" "$field_y" 3 --new-window
+    keys Escape
+    wait_for "$mode: Esc closes the field's menu" no menu_open
 done
 
 own incr red
