@@ -9,6 +9,8 @@
 
 namespace desktop {
 
+inline constexpr int kLoupeGap = 16; // logical pixels between the pointer and the loupe
+
 // The loupe's top-left corner for a loupe of `size` on `screen`, clear of every pixel within
 // `reach` of the pointer: `gap` below and to the right of it, flipped to the other side along an
 // axis where that side has no room, nearer where neither has. Nothing on a screen too small to

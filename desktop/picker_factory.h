@@ -11,8 +11,9 @@ namespace desktop {
 
 enum class PickerKind { Portal, X11 };
 
-// A Wayland session picks through the portal, also when this program runs through XWayland,
-// where other windows' pixels cannot be read; an X11 session reads the screen itself.
+// A Wayland session picks through the program's own picker where the desktop is a wlroots one
+// (MakeScreenPicker asks it), else through the portal, also when this program runs through
+// XWayland, where other windows' pixels cannot be read; an X11 session reads the screen itself.
 PickerKind PickerKindFor(bool waylandSession, const QString& platformName);
 
 // The portal's handle of the program's window: "x11:" and the window's id in hex when the

@@ -219,6 +219,12 @@ void PortalPicker::onResponse(const QDBusMessage& message) {
     const uint response = message.signature() == QLatin1String("ua{sv}")
                               ? arguments.value(0).toUInt()
                               : std::numeric_limits<uint>::max();
+    if (response == kResponseEnded && endedMeansFailedAtScale_ &&
+        arguments.value(1).value<QDBusArgument>().currentSignature() == QLatin1String("a{sv}") &&
+        qdbus_cast<QVariantMap>(arguments.value(1).value<QDBusArgument>()).isEmpty()) {
+        fail(tr("The desktop could not read the screen at this scale"));
+        return;
+    }
     if (response == kResponseCancelled || response == kResponseEnded) {
         active_ = false;
         stopListening();

@@ -23,6 +23,11 @@ public:
                           QObject* parent = nullptr);
     ~PortalPicker() override;
 
+    // A portal whose answer "ended" with no color is taken for a failure to read the screen at
+    // its scale rather than for the user's Esc (a wlroots desktop's portal at a whole scale of 2
+    // or more, which answers so to every pick).
+    void setEndedMeansFailedAtScale(bool failed) { endedMeansFailedAtScale_ = failed; }
+
     void start() override;
     // Closes the portal's request, so the desktop's picker goes away too.
     void abandon() override;
@@ -43,6 +48,7 @@ private:
     PortalRequest* request_ = nullptr;
     QString closed_; // the request last closed
     bool active_ = false;
+    bool endedMeansFailedAtScale_ = false;
     unsigned serial_ = 0;
 };
 

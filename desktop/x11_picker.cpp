@@ -3,6 +3,7 @@
 #include "desktop/loupe.h"
 #include "desktop/loupe_picture.h"
 #include "desktop/loupe_placement.h"
+#include "desktop/pick_keys.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,31 +17,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kLoupeGap = 16;             // logical pixels between the pointer and the loupe
-constexpr int kShiftStep = 10;            // device pixels an arrow key moves with Shift
 constexpr std::uint16_t kCrossGlyph = 34; // the cursor font's crosshair
-
-// Key symbols of the keys a pick listens to.
-constexpr std::uint32_t kKeyEscape = 0xff1b;
-constexpr std::uint32_t kKeyReturn = 0xff0d;
-constexpr std::uint32_t kKeyPadEnter = 0xff8d;
-constexpr std::uint32_t kKeySpace = 0x0020;
-constexpr std::uint32_t kKeyLeft = 0xff51;
-constexpr std::uint32_t kKeyUp = 0xff52;
-constexpr std::uint32_t kKeyRight = 0xff53;
-constexpr std::uint32_t kKeyDown = 0xff54;
-constexpr std::uint32_t kKeyPadLeft = 0xff96;
-constexpr std::uint32_t kKeyPadUp = 0xff97;
-constexpr std::uint32_t kKeyPadRight = 0xff98;
-constexpr std::uint32_t kKeyPadDown = 0xff99;
-
-// The keys that choose how many device pixels a pick takes the mean of.
-constexpr std::uint32_t kKeyOne = 0x31;
-constexpr std::uint32_t kKeyThree = 0x33;
-constexpr std::uint32_t kKeyFive = 0x35;
-constexpr std::uint32_t kKeyPadOne = 0xffb1;
-constexpr std::uint32_t kKeyPadThree = 0xffb3;
-constexpr std::uint32_t kKeyPadFive = 0xffb5;
 
 constexpr std::uint8_t kLeftButton = 1;
 constexpr std::uint8_t kRightButton = 3;
@@ -67,13 +44,6 @@ QScreen* ScreenAt(QPoint device, QRect* deviceRect) {
         }
     }
     return found;
-}
-
-// The square a pick takes the mean of, 1, 3 or 5 device pixels across: chosen during a pick, it
-// holds for the picks after it while the program runs.
-int& AverageSize() {
-    static int size = 1;
-    return size;
 }
 
 } // namespace
@@ -122,7 +92,7 @@ void X11Picker::start() {
                 }
             });
     loupe_ = std::make_unique<Loupe>();
-    emit instructed(tr("Pick from screen: arrows move, Enter picks, Esc cancels"));
+    emit instructed(PickInstructions());
     follow(screen_->pointer().value_or(screen_->bounds().center()));
 }
 
@@ -248,50 +218,32 @@ bool X11Picker::nativeEventFilter(const QByteArray& eventType, void* message, qi
 }
 
 bool X11Picker::onKey(std::uint32_t keysym, bool shift) {
-    const int step = shift ? kShiftStep : 1;
-    switch (keysym) {
-    case kKeyOne:
-    case kKeyPadOne:
-    case kKeyThree:
-    case kKeyPadThree:
-    case kKeyFive:
-    case kKeyPadFive:
-        AverageSize() = keysym == kKeyOne || keysym == kKeyPadOne       ? 1
-                        : keysym == kKeyThree || keysym == kKeyPadThree ? 3
-                                                                        : 5;
+    QPoint step;
+    const PickKey key = PickKeyOf(keysym, shift, &step);
+    switch (key) {
+    case PickKey::AverageOne:
+    case PickKey::AverageThree:
+    case PickKey::AverageFive:
+        AverageSize() = AverageSizeFor(key);
         follow(pointer_);
         return true;
-    case kKeyEscape:
+    case PickKey::Cancel:
         finish([this] { emit cancelled(); });
         return true;
-    case kKeyReturn:
-    case kKeyPadEnter:
-    case kKeySpace:
+    case PickKey::Pick:
         if (const auto color = colorAt(pointer_)) {
             finish([this, c = *color] { emit picked(c); });
         } else {
             finish([this] { emit failed(tr("The screen's pixels could not be read")); });
         }
         return true;
-    case kKeyLeft:
-    case kKeyPadLeft:
-        moveBy(-step, 0);
+    case PickKey::Move:
+        moveBy(step.x(), step.y());
         return true;
-    case kKeyRight:
-    case kKeyPadRight:
-        moveBy(step, 0);
-        return true;
-    case kKeyUp:
-    case kKeyPadUp:
-        moveBy(0, -step);
-        return true;
-    case kKeyDown:
-    case kKeyPadDown:
-        moveBy(0, step);
-        return true;
-    default:
+    case PickKey::Other:
         return false;
     }
+    return false;
 }
 
 void X11Picker::moveBy(int dx, int dy) {
@@ -330,9 +282,7 @@ void X11Picker::follow(QPoint pointer) {
 
 std::optional<color::Rgb> X11Picker::colorAt(QPoint pointer) const {
     // The mean of the chosen square, of those of its pixels that lie on the screen.
-    const int half = AverageSize() / 2;
-    const auto area = screen_->read(
-        QRect(pointer - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)), nullptr);
+    const auto area = screen_->read(AverageSquare(pointer), nullptr);
     return area ? AverageColor(*area, area->rect()) : std::nullopt;
 }
 

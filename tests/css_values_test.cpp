@@ -87,6 +87,10 @@ void CssValuesTest::read_data() {
         << "color-mix(in srgb, red calc(50% / 2), blue)" << Rgb{64, 0, 191};
     QTest::newRow("hsl shorter") << "color-mix(in hsl, red, blue)" << Rgb{255, 0, 255};
     QTest::newRow("hsl longer") << "color-mix(in hsl longer hue, red, blue)" << Rgb{0, 255, 0};
+    QTest::newRow("hsl longer the other way")
+        << "color-mix(in hsl longer hue, red, lime)" << Rgb{0, 0, 255};
+    QTest::newRow("hsl increasing past 360")
+        << "color-mix(in hsl increasing hue, blue, red)" << Rgb{255, 0, 255};
     QTest::newRow("hsl increasing")
         << "color-mix(in hsl increasing hue, red, blue)" << Rgb{0, 255, 0};
     QTest::newRow("hsl decreasing")

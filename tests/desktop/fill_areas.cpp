@@ -1,7 +1,9 @@
 // Paints areas of a real X screen in known colors, in device pixels, for the real-X pick test:
 //   fill-areas X,Y,W,H,COLOR ...
 // COLOR is RRGGBB for a solid area, "ramp": the pixel at (x, y) of the area has red x % 256,
-// green y % 256 and blue 0x5A, or "checker": white where x + y is even, black elsewhere. Prints one
+// green y % 256 and blue 0x5A, "checker": white where x + y is even, black elsewhere, or
+// "pattern": red x % 256, green y % 256 and blue 40 where x + y is even, 200 elsewhere (the Wayland
+// test's pattern of distinct pixels, tests/wayland/wl_pattern.cpp). Prints one
 // line with the windows' ids once they show, then stays until it is ended.
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,10 @@ bool Parse(const char* text, Area* area) {
 std::uint32_t PatternPixel(const std::string& pattern, int x, int y) {
     if (pattern == "checker") {
         return (x + y) % 2 == 0 ? 0xFFFFFFU : 0;
+    }
+    if (pattern == "pattern") {
+        return (static_cast<std::uint32_t>(x % 256) << 16) |
+               (static_cast<std::uint32_t>(y % 256) << 8) | ((x + y) % 2 == 0 ? 40U : 200U);
     }
     return (static_cast<std::uint32_t>(x % 256) << 16) |
            (static_cast<std::uint32_t>(y % 256) << 8) | kRampBlue;
@@ -69,13 +75,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         Area a;
         if (!Parse(argv[i], &a)) {
-            std::fprintf(stderr, "usage: fill-areas X,Y,W,H,RRGGBB|ramp|checker ...\n");
+            std::fprintf(stderr, "usage: fill-areas X,Y,W,H,RRGGBB|ramp|checker|pattern ...\n");
             return 2;
         }
         const xcb_window_t w = xcb_generate_id(c);
         std::uint32_t values[2] = {0, 1};
         std::uint32_t mask = XCB_CW_OVERRIDE_REDIRECT;
-        if (a.color == "ramp" || a.color == "checker") {
+        if (a.color == "ramp" || a.color == "checker" || a.color == "pattern") {
             values[0] = PatternPixmap(c, s, a);
             mask |= XCB_CW_BACK_PIXMAP;
         } else {

@@ -44,8 +44,9 @@ int SlowClickMs() {
 
 // One pick under way, and how it ended.
 struct Run {
-    explicit Run(const QDBusConnection& bus)
+    explicit Run(const QDBusConnection& bus, bool endedMeansFailedAtScale = false)
         : picker(std::make_unique<PortalPicker>(QStringLiteral("x11:1a00007"), bus)) {
+        picker->setEndedMeansFailedAtScale(endedMeansFailedAtScale);
         QObject::connect(picker.get(), &PortalPicker::picked, [this](color::Rgb c) {
             color = c;
             ++ends;
@@ -240,6 +241,36 @@ private slots:
         // A portal that cannot pick is never asked to.
         const bool fit = version.metaType() == QMetaType::fromType<uint>() && version.toUInt() >= 2;
         QCOMPARE(portal_->calls, fit ? 1 : 0);
+    }
+
+    // On a wlroots desktop at a whole scale of 2 or more, where the program's own picker could
+    // not serve, the portal's "ended" with no color is its failure, not the user's Esc.
+    void endedAtAScaleThePortalCannotRead_data() {
+        QTest::addColumn<bool>("atSuchAScale");
+        QTest::addColumn<uint>("response");
+        QTest::addColumn<bool>("withColor");
+        QTest::addColumn<QString>("reason"); // empty: cancelled
+        const QString atScale =
+            QStringLiteral("The desktop could not read the screen at this scale");
+        QTest::newRow("ended with no color") << true << 2u << false << atScale;
+        QTest::newRow("cancelled by the user") << true << 1u << false << QString();
+        QTest::newRow("ended, a color beside it") << true << 2u << true << QString();
+        QTest::newRow("elsewhere, ended with no color") << false << 2u << false << QString();
+    }
+
+    void endedAtAScaleThePortalCannotRead() {
+        QFETCH(bool, atSuchAScale);
+        QFETCH(uint, response);
+        QFETCH(bool, withColor);
+        QFETCH(QString, reason);
+        portal_->responseArguments = {
+            response, withColor ? QVariantMap{{QStringLiteral("color"), PortalColor(1, 1, 1)}}
+                                : QVariantMap()};
+        Run run(pickerBus(), atSuchAScale);
+        QVERIFY(run.ended());
+        QVERIFY(!run.color.has_value());
+        QCOMPARE(run.cancelled, reason.isEmpty());
+        QCOMPARE(run.failure, reason);
     }
 
     // An error text of any length and content is quoted as outside text is: its start, on one

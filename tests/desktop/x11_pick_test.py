@@ -11,13 +11,12 @@ gives up tells nothing.
 Arguments: the pick driver, the area filler and the screen grabber. Needs DISPLAY.
 """
 import os
-import select
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-from checks import check, failures, holds, poll, shown_windows, wait_for  # noqa: E402
+from checks import Lines, check, failures, holds, poll, shown_windows, wait_for  # noqa: E402
 
 driver_path, fill_path, grab_path = sys.argv[1:4]
 RAMP = (1200, 300)           # the ramp's top-left; (x, y) in it is (x, y, 0x5A)
@@ -43,7 +42,7 @@ class Driver:
     def __init__(self, env):
         self.proc = subprocess.Popen([driver_path], env=env, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.pending = b""
+        self.lines = Lines(self.proc.stdout, "the driver ended")
         line = self.line(15).split()
         if not line or line[0] != "ready":
             raise RuntimeError(f"the driver did not start: {line!r}")
@@ -51,18 +50,7 @@ class Driver:
 
     def line(self, seconds):
         """The driver's next line, or what says that none came within the seconds."""
-        end = time.monotonic() + seconds
-        out = self.proc.stdout.fileno()
-        while b"\n" not in self.pending:
-            left = end - time.monotonic()
-            if left <= 0 or not select.select([out], [], [], left)[0]:
-                return f"nothing within {seconds}s"
-            chunk = os.read(out, 4096)
-            if not chunk:
-                return "the driver ended"
-            self.pending += chunk
-        line, self.pending = self.pending.split(b"\n", 1)
-        return line.decode().strip()
+        return self.lines.line(seconds)
 
     def pick(self, loupe=True):
         if not self.running():

@@ -2,7 +2,7 @@
 // One long-lived client: slurp crashes when a virtual keyboard comes and goes under it. Reads
 // one command a line from standard input and answers "ok" once the compositor has it:
 //   move X Y W H     the pointer to (X, Y) of a W x H layout, in logical pixels
-//   click            a left click
+//   click [right]    a left click, or a right one
 //   key COMBO        e.g. "Escape" or "ctrl+shift+c": modifiers held, the key pressed, released
 // Anything else, or a key the keymap lacks, answers "error: ...". Ends at end of input.
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
@@ -193,10 +193,13 @@ int main() {
                 answer = "error: move X Y W H, with X < W and Y < H";
             }
         } else if (command == "click") {
-            zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT,
+            std::string which;
+            words >> which;
+            const uint32_t button = which == "right" ? BTN_RIGHT : BTN_LEFT;
+            zwlr_virtual_pointer_v1_button(pointer, NowMs(), button,
                                            WL_POINTER_BUTTON_STATE_PRESSED);
             zwlr_virtual_pointer_v1_frame(pointer);
-            zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT,
+            zwlr_virtual_pointer_v1_button(pointer, NowMs(), button,
                                            WL_POINTER_BUTTON_STATE_RELEASED);
             zwlr_virtual_pointer_v1_frame(pointer);
         } else if (command == "key") {

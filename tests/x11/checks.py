@@ -1,8 +1,10 @@
 """What the real-window Python tests share with checks.sh: each comparison printed as ok or
 FAIL, and the list of those that failed, which decides the test's exit status; waits for a
-state with a deadline instead of sleeping; and the windows a program shows besides its own."""
+state with a deadline instead of sleeping; the windows a program shows besides its own; and the
+lines a helper process prints, each awaited with a deadline."""
 import os
 import re
+import select
 import subprocess
 import tempfile
 import time
@@ -103,3 +105,26 @@ def grab_pixels(tool, place, areas):
         x, y = xy.split(",")
         colors[(int(x), int(y))] = (int(r), int(g), int(b))
     return colors
+
+
+class Lines:
+    """The lines a process prints on the pipe `stream`, each awaited for some seconds."""
+
+    def __init__(self, stream, ended="the process ended"):
+        self.fd = stream.fileno()
+        self.ended = ended
+        self.pending = b""
+
+    def line(self, seconds):
+        """The next line, or what says that none came within the seconds."""
+        end = time.monotonic() + seconds
+        while b"\n" not in self.pending:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([self.fd], [], [], left)[0]:
+                return f"nothing within {seconds}s"
+            chunk = os.read(self.fd, 4096)
+            if not chunk:
+                return self.ended
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode().strip()
