@@ -21,11 +21,9 @@ QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
     return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-QAction* AddItem(QMenu& menu, const QString& text, const QString& name, const QString& icon,
-                 bool enabled) {
+QAction* AddItem(QMenu& menu, const QString& text, const QString& icon, bool enabled) {
     QAction* action = menu.addAction(text);
     action->setEnabled(enabled);
-    action->setObjectName(name);
     if (const QIcon themed = QIcon::fromTheme(icon); !themed.isNull()) {
         action->setIcon(themed);
     }
@@ -46,37 +44,32 @@ QMenu* MakeEditMenu(QLineEdit& field, bool pasteOffered, std::function<void()> p
         selected && field.selectionStart() == 0 && field.selectionLength() == field.text().size();
     if (editable) {
         QObject::connect(AddItem(*menu, WithShortcut(QLineEdit::tr("&Undo"), QKeySequence::Undo),
-                                 QStringLiteral("edit-undo"), QStringLiteral("edit-undo"),
-                                 field.isUndoAvailable()),
+                                 QStringLiteral("edit-undo"), field.isUndoAvailable()),
                          &QAction::triggered, &field, &QLineEdit::undo);
         QObject::connect(AddItem(*menu, WithShortcut(QLineEdit::tr("&Redo"), QKeySequence::Redo),
-                                 QStringLiteral("edit-redo"), QStringLiteral("edit-redo"),
-                                 field.isRedoAvailable()),
+                                 QStringLiteral("edit-redo"), field.isRedoAvailable()),
                          &QAction::triggered, &field, &QLineEdit::redo);
         menu->addSeparator();
         QObject::connect(AddItem(*menu, WithShortcut(QLineEdit::tr("Cu&t"), QKeySequence::Cut),
-                                 QStringLiteral("edit-cut"), QStringLiteral("edit-cut"), copyable),
+                                 QStringLiteral("edit-cut"), copyable),
                          &QAction::triggered, &field, &QLineEdit::cut);
     }
     QObject::connect(AddItem(*menu, WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy),
-                             QStringLiteral("edit-copy"), QStringLiteral("edit-copy"), copyable),
+                             QStringLiteral("edit-copy"), copyable),
                      &QAction::triggered, &field, &QLineEdit::copy);
     if (editable) {
         QObject::connect(AddItem(*menu, WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste),
-                                 QStringLiteral("edit-paste"), QStringLiteral("edit-paste"),
-                                 pasteOffered),
+                                 QStringLiteral("edit-paste"), pasteOffered),
                          &QAction::triggered, &field, std::move(paste));
         QObject::connect(AddItem(*menu, QLineEdit::tr("Delete"), QStringLiteral("edit-delete"),
-                                 QStringLiteral("edit-delete"),
                                  selected && !field.text().isEmpty()),
                          &QAction::triggered, &field, std::move(deleteSelected));
     }
     menu->addSeparator();
-    QObject::connect(AddItem(*menu,
-                             WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
-                             QStringLiteral("select-all"), QStringLiteral("edit-select-all"),
-                             !field.text().isEmpty() && !allSelected),
-                     &QAction::triggered, &field, &QLineEdit::selectAll);
+    QObject::connect(
+        AddItem(*menu, WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
+                QStringLiteral("edit-select-all"), !field.text().isEmpty() && !allSelected),
+        &QAction::triggered, &field, &QLineEdit::selectAll);
     return menu;
 }
 

@@ -5,30 +5,13 @@
 // color calls for (an opacity left out, a color outside sRGB) and no others; a broken one must
 // be refused.
 // Usage: node convert_differential.mjs PROGRAM ORACLE_FOLDER [COUNT]
-import { execFile } from "node:child_process";
-import { createRequire } from "node:module";
-import path from "node:path";
+import { convert as run, loadColor, seeded } from "./differential_support.mjs";
 
 const [program, oracleFolder, countText] = process.argv.slice(2);
 const count = Number(countText ?? 3000);
-let Color;
-try {
-    Color = createRequire(path.resolve(oracleFolder, "package.json"))("colorjs.io").default;
-} catch (e) {
-    console.error(`colorjs.io is not in ${oracleFolder}: run tools/setup test (${e.message})`);
-    process.exit(1);
-}
+const Color = loadColor(oracleFolder);
+const { random, pick, between } = seeded(20261224);
 
-// mulberry32: the same texts on every run.
-let seed = 20261224;
-function random() {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
-const pick = (list) => list[Math.floor(random() * list.length)];
-const between = (low, high) => low + random() * (high - low);
 // A number as people write them: integers, a few decimals, now and then an exponent.
 function num(low, high) {
     const v = between(low, high);
@@ -198,16 +181,7 @@ function validProblem(text, plain, run) {
     return notesProblem(text, run.stderr, run.stdout, want);
 }
 
-function convert(text) {
-    return new Promise((resolve) => {
-        execFile(program, ["--convert", text], { env: { ...process.env, QT_QPA_PLATFORM: "xcb", DISPLAY: "" } },
-                 (error, stdout, stderr) => {
-            const code = error ? error.code : 0;
-            const m = /^#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})\n$/.exec(stdout);
-            resolve({ code, stdout, stderr, rgb: m ? m.slice(1).map((h) => parseInt(h, 16)) : null });
-        });
-    });
-}
+const convert = (text) => run(program, text);
 
 const texts = generate();
 let passed = 0;

@@ -5,30 +5,13 @@
 // the origin converted by colorjs.io); the reference reads that one. A valid text must be read
 // within 1 per channel; a broken one must be refused on one line.
 // Usage: node css_values_differential.mjs PROGRAM ORACLE_FOLDER [COUNT]
-import { execFile } from "node:child_process";
-import { createRequire } from "node:module";
-import path from "node:path";
+import { convert as run, loadColor, seeded } from "./differential_support.mjs";
 
 const [program, oracleFolder, countText] = process.argv.slice(2);
 const count = Number(countText ?? 1500);
-let Color;
-try {
-    Color = createRequire(path.resolve(oracleFolder, "package.json"))("colorjs.io").default;
-} catch (e) {
-    console.error(`colorjs.io is not in ${oracleFolder}: run tools/setup test (${e.message})`);
-    process.exit(1);
-}
+const Color = loadColor(oracleFolder);
+const { random, pick, between } = seeded(20270103);
 
-// mulberry32: the same texts on every run.
-let seed = 20270103;
-function random() {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
-const pick = (list) => list[Math.floor(random() * list.length)];
-const between = (low, high) => low + random() * (high - low);
 const round3 = (v) => +v.toFixed(3);
 const caseOf = (name) => (random() < 0.2 ? name.toUpperCase() : name);
 const plainNumber = (v) => String(+v.toPrecision(15));
@@ -256,16 +239,7 @@ function generate() {
     return texts;
 }
 
-function convert(text) {
-    return new Promise((resolve) => {
-        execFile(program, ["--convert", text], { env: { ...process.env, QT_QPA_PLATFORM: "xcb", DISPLAY: "" } },
-                 (error, stdout, stderr) => {
-            const code = error ? error.code : 0;
-            const m = /^#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})\n$/.exec(stdout);
-            resolve({ code, stderr, rgb: m ? m.slice(1).map((h) => parseInt(h, 16)) : null });
-        });
-    });
-}
+const convert = (text) => run(program, text);
 
 const texts = generate();
 const tally = {};

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(result_->refusal, refusal);
         QCOMPARE(result_->color.has_value(), refusal.isEmpty());
     }
+    // A field's paste reads the text alone, as sent, without its trailing NUL.
+    void textIsReadForAField() {
+        own(QByteArray(" 12abc\0", 7));
+        desktop::ClipboardReader reader(nullptr, desktop::ClipboardWant::Text);
+        std::optional<desktop::ClipboardText> text;
+        connect(&reader, &desktop::ClipboardReader::textFinished, this,
+                [&text](const desktop::ClipboardText& t) { text = t; });
+        QVERIFY(reader.offersText(desktop::Selection::Clipboard));
+        reader.read();
+        QTRY_VERIFY_WITH_TIMEOUT(text.has_value(), kReadEndsMs);
+        QCOMPARE(text->refusal, QString());
+        QCOMPARE(text->text, std::optional<QString>(QStringLiteral(" 12abc")));
+    }
     void stoppedOwnerGivesUp() {
         own("#0a2b03");
         QCOMPARE(::kill(pid_t(owner_.processId()), SIGSTOP), 0);

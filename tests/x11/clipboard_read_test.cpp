@@ -333,7 +333,10 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
-        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            paste = action->text().startsWith(QLineEdit::tr("&Paste")) ? action : paste;
+        }
         QVERIFY(paste != nullptr && paste->isEnabled());
         paste->trigger();
         menu->close();
