@@ -76,18 +76,21 @@ void ContrastView::showReadout(bool shown) {
     readout_->setVisible(shown);
 }
 
+QString ContrastView::readoutLine() const {
+    const color::Vision vision = vision_.vision();
+    const double seen = seenRatio();
+    return vision == color::Vision::Typical
+               ? color::ContrastSummary(seen)
+               : color::ContrastSummary(
+                     color::ShortContrastHeading(seen, color::VisionName(vision), ratio()), seen);
+}
+
 void ContrastView::refresh() {
     form_.shpBG->setAccessibleDescription(lines().join(QStringLiteral(". ")));
     // On a chip over the background as the reader sees it.
     const color::Vision vision = vision_.vision();
     const color::Rgb background = editor::ChosenColors(form_, state_).background;
-    const double seen = seenRatio();
-    const QString line =
-        vision == color::Vision::Typical
-            ? color::ContrastSummary(seen)
-            : color::ContrastSummary(
-                  color::ShortContrastHeading(seen, color::VisionName(vision), ratio()), seen);
-    readout_->setReadout(line,
+    readout_->setReadout(readoutLine(),
                          form::ToQColor(color::ColorValueOf(color::SeenWith(vision, background))));
 }
 

@@ -36,6 +36,8 @@ public:
     // The preview's tooltip: where its menu is, then the contrast lines.
     QString toolTip() const;
 
+    // The line the readout on the preview shows, whether shown or not.
+    QString readoutLine() const;
     bool readoutShown() const;
     void showReadout(bool shown);
 

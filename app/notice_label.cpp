@@ -1,7 +1,8 @@
 #include "app/notice_label.h"
 
+#include "app/shown_text_accessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace app {
@@ -9,22 +10,10 @@ namespace {
 
 // A notification: screen readers speak an object of this role each time it is shown, where
 // they pass over an alert that appears without the focus (Orca among them).
-class NotificationAccessible : public QAccessibleWidget {
-public:
-    explicit NotificationAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return static_cast<const QLabel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("app::NoticeLabel")) {
-        return new NotificationAccessible(static_cast<NoticeLabel*>(object));
+        return new ShownTextAccessible<QLabel>(static_cast<NoticeLabel*>(object),
+                                               QAccessible::Notification);
     }
     return nullptr;
 }

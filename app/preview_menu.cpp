@@ -1,5 +1,6 @@
 #include "app/preview_menu.h"
 
+#include "app/menu_item_accessible.h"
 #include "form/shape_control.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace app {
 PreviewMenu::PreviewMenu(QWidget* window, form::ShapeControl* preview,
                          std::function<void(QMenu&)> fill)
     : QObject(window), window_(window), preview_(preview), fill_(std::move(fill)) {
+    InstallMenuItemAccessibility();
     // The window sees every menu request its controls leave unanswered.
     window->installEventFilter(this);
 }

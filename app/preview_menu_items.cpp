@@ -1,5 +1,6 @@
 #include "app/preview_menu_items.h"
 
+#include "app/menu_notices.h"
 #include "app/plain_tool_tip.h"
 #include "app/preview_notice.h"
 #include "color/contrast.h"
@@ -72,13 +73,18 @@ void AddVisionItems(QMenu& menu, const PreviewMenuContext& c) {
         {"Tritanopia (no blue cones)", color::Vision::Tritanopia},
         {"Achromatopsia (no color)", color::Vision::Achromatopsia}};
     ShownVision& shown = c.vision;
+    const ContrastView& contrast = c.contrast;
+    PreviewNotice& notice = c.notice;
     for (const auto& [text, vision] : visions) {
         QAction* item = seen->addAction(QString::fromLatin1(text));
         item->setCheckable(true);
         item->setChecked(vision == shown.vision());
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, item,
-                         [&shown, vision = vision] { shown.setVision(vision); });
+                         [&shown, &contrast, &notice, vision = vision] {
+                             shown.setVision(vision);
+                             notice.show(VisionNotice(contrast, vision));
+                         });
     }
 }
 
@@ -89,8 +95,11 @@ void AddContrastItems(QMenu& menu, const PreviewMenuContext& c) {
     shown->setCheckable(true);
     shown->setChecked(c.contrast.readoutShown());
     ContrastView& contrast = c.contrast;
-    QObject::connect(shown, &QAction::toggled, shown,
-                     [&contrast](bool on) { contrast.showReadout(on); });
+    PreviewNotice& notice = c.notice;
+    QObject::connect(shown, &QAction::toggled, shown, [&contrast, &notice](bool on) {
+        contrast.showReadout(on);
+        notice.show(ReadoutNotice(contrast, on));
+    });
     for (const auto& [text, target] : {std::pair{"Make readable (AA)", color::kAaNormal},
                                        std::pair{"Make readable (AAA)", color::kAaaNormal}}) {
         QAction* item = menu.addAction(QString::fromLatin1(text));

@@ -1,8 +1,10 @@
 #include "app/vision_marker.h"
 
 #include "app/legible_chip.h"
+#include "app/shown_text_accessible.h"
 #include "form/qt_color.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <cmath>
 
@@ -12,6 +14,15 @@ namespace {
 // Between the sample text and the chip.
 constexpr int kGapPx = 2;
 
+// A label named by the line it shows, for assistive tools.
+QAccessibleInterface* MarkerFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("app::VisionMarker")) {
+        return new ShownTextAccessible<VisionMarker>(static_cast<VisionMarker*>(object),
+                                                     QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString MarkerText(color::Vision vision) {
@@ -19,6 +30,11 @@ QString MarkerText(color::Vision vision) {
 }
 
 VisionMarker::VisionMarker(QWidget* window, const form::Form& form) : QWidget(window), form_(form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MarkerFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("visionMarker"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -47,6 +63,8 @@ void VisionMarker::showVision(color::Vision vision) {
     if (!text_.isEmpty()) {
         place();
     }
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     setVisible(!text_.isEmpty());
     update();
 }

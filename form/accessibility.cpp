@@ -4,6 +4,8 @@
 #include "form/caption_label.h"
 #include "form/frame_control.h"
 #include "form/shape_control.h"
+#include "form/text_field.h"
+#include "form/text_field_accessible.h"
 #include "form/window_builder.h"
 
 #include <QAccessibleWidget>
@@ -84,6 +86,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("form::ShapeControl")) {
         return new ShapeAccessible(static_cast<ShapeControl*>(object));
+    }
+    if (className == QLatin1String("form::TextField")) {
+        return MakeTextFieldAccessible(static_cast<TextField*>(object));
     }
     if (className == QLatin1String("form::CaptionLabel")) {
         return new PressableAccessible<CaptionLabel>(static_cast<CaptionLabel*>(object),

@@ -9,9 +9,11 @@
 #include "tests/support/window_fixture.h"
 #include "tests/support/window_state.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QtTest>
 
 using color::Rgb;
@@ -31,6 +33,21 @@ QMenu* OpenMenu(QWidget* window, const form::Form& f) {
 QRgb Seen(Vision vision, QRgb pixel) {
     const Rgb c = color::SeenWith(vision, {qRed(pixel), qGreen(pixel), qBlue(pixel)});
     return qRgb(c.r, c.g, c.b);
+}
+
+// The strip between the rounded rectangle and the top slider, where the notice shows, in
+// device pixels.
+QRect NoticeStrip(const form::Form& w, qreal dpr) {
+    const int top = w.shpBG->geometry().bottom() + 1;
+    const QRect strip(0, top, w.frmRGB->width(), w.sldR->geometry().top() - top);
+    return {strip.topLeft() * dpr, strip.size() * dpr};
+}
+
+QImage WithoutStrip(QImage image, const QRect& strip) {
+    image.setDevicePixelRatio(1); // the strip is in device pixels
+    QPainter painter(&image);
+    painter.fillRect(strip, Qt::black);
+    return image;
 }
 
 } // namespace
@@ -103,6 +120,10 @@ void SeenWithTest::previewDrawnAsTheReaderSeesIt() {
     auto* marker = window_->findChild<app::VisionMarker*>();
     QVERIFY(marker != nullptr && marker->isVisible());
     QCOMPARE(marker->text(), QStringLiteral("Seen with ") + name);
+    // To assistive tools a label named by its line.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(marker);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), marker->text());
     const QRect markerArea = marker->geometry();
     // Clear of the oval's middle and of the sample text, inside the rectangle, in the caption
     // font.
@@ -114,13 +135,17 @@ void SeenWithTest::previewDrawnAsTheReaderSeesIt() {
     const qreal dpr = before.devicePixelRatio();
     const QRect preview(w.shpBG->geometry().topLeft() * dpr, w.shpBG->geometry().size() * dpr);
     const QRect markerPixels(markerArea.topLeft() * dpr, markerArea.size() * dpr);
+    // Below the rectangle the notice says the choice, for a screen reader too.
+    QVERIFY(testing::ShownNotice(*window_).startsWith(
+        QStringLiteral("Showing the preview as seen with %1; contrast ").arg(name)));
+    const QRect noticePixels = NoticeStrip(w, dpr);
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 128, 0);
     int redSeen = 0, greenSeen = 0;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
             const QPoint p(x, y);
             const QRgb was = before.pixel(p), is = after.pixel(p);
-            if (!preview.contains(p)) {
+            if (!preview.contains(p) && !noticePixels.contains(p)) {
                 if (was != is) {
                     QFAIL(qPrintable(
                         QStringLiteral("pixel %1,%2 outside the preview changed").arg(x).arg(y)));
@@ -145,7 +170,11 @@ void SeenWithTest::previewDrawnAsTheReaderSeesIt() {
     QVERIFY(testing::ChooseInSubmenu(OpenMenu(window_.get(), w), kSeenWith,
                                      QStringLiteral("Typical color vision")));
     QVERIFY(!marker->isVisible());
-    QCOMPARE(window_->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+    QVERIFY(testing::ShownNotice(*window_).startsWith(
+        QStringLiteral("Showing the preview with typical color vision; contrast ")));
+    QCOMPARE(
+        WithoutStrip(window_->grab().toImage().convertToFormat(QImage::Format_RGB32), noticePixels),
+        WithoutStrip(before, noticePixels));
 }
 
 QTEST_MAIN(SeenWithTest)

@@ -90,13 +90,16 @@ grab_outside() { # prefix
     local bx by bw bh
     IFS=, read -r bx by bw bh <<<"$(reach)"
     "$grab" "$scratch/$1-top.png" "$WIN_X" "$WIN_Y" "$WIN_W" "$by"
-    "$grab" "$scratch/$1-bottom.png" "$WIN_X" $((WIN_Y + by + bh)) "$WIN_W" $((WIN_H - by - bh))
+    # Below the band down to the rectangle's bottom, and from the top slider on: the strip
+    # between them is the notice's, which says the readout was turned on or off.
+    "$grab" "$scratch/$1-bottom.png" "$WIN_X" $((WIN_Y + by + bh)) "$WIN_W" $(($(s 177) - by - bh))
+    "$grab" "$scratch/$1-below.png" "$WIN_X" $((WIN_Y + $(s 200))) "$WIN_W" $((WIN_H - $(s 200)))
     "$grab" "$scratch/$1-left.png" "$WIN_X" $((WIN_Y + by)) "$bx" "$bh"
     "$grab" "$scratch/$1-right.png" $((WIN_X + bx + bw)) $((WIN_Y + by)) $((WIN_W - bx - bw)) "$bh"
 }
 same_outside() { # prefix prefix
     local part
-    for part in top bottom left right; do
+    for part in top bottom below left right; do
         cmp -s "$scratch/$1-$part.png" "$scratch/$2-$part.png" || { echo "differs ($part)"; return; }
     done
     echo same

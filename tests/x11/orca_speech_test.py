@@ -73,7 +73,8 @@ def run_steps(listen):
                     unheard=["slider slider"])
     for name in ("Red decimal value", "Green decimal value", "Blue decimal value",
                  "Red hexadecimal value", "Green hexadecimal value", "Blue hexadecimal value"):
-        listen.step(f"Tab into {name}", lambda: key("Tab"), name)
+        # The name, then the value, which the field selects.
+        listen.step(f"Tab into {name}", lambda: key("Tab"), f"{name} text", "0 selected")
     listen.step("Tab into the whole-color field", lambda: key("Tab"), "Decimal color value")
     listen.step("Tab back to Quit", lambda: key("Tab"), "Quit")
     listen.step("copy (Ctrl+Shift+C)", lambda: key("ctrl+shift+c"), "Copied #000000")
@@ -99,6 +100,23 @@ def pick_steps(listen, win):
     listen.step("the pick ended by Esc", lambda: key("Escape"), "Pick cancelled")
 
 
+def menu_steps(listen):
+    """Choices of the preview menu that change only what the preview draws, red on white: the
+    readout turned on (the fourth item from the bottom) and a simulation (the fifth, a
+    submenu); then Make readable (AA), the third, which changes the color being edited."""
+    listen.step("Show contrast on the preview chosen", lambda: key("Menu", "Up", "Up", "Up", "Up",
+                                                                  "Return"),
+                # Walked past on the way: an item's shortcut after its name.
+                "Swap foreground and background Ctrl+Shift+X",
+                "Contrast shown on the preview: 4.00:1 — AA large only")
+    listen.step("Show as seen with: Deuteranopia chosen",
+                lambda: key("Menu", *["Up"] * 5, "Right", "Down", "Down", "Return"),
+                "Show as seen with collapsed",  # a submenu, closed
+                "Showing the preview as seen with deuteranopia; contrast ")
+    listen.step("Make readable (AA) chosen", lambda: key("Menu", "Up", "Up", "Up", "Return"),
+                "Made readable")
+
+
 def main():
     home = tempfile.mkdtemp(prefix="orca-home-")
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
@@ -117,6 +135,7 @@ def main():
             return 1
         run_steps(listen)
         pick_steps(listen, win)
+        menu_steps(listen)
     finally:
         withdraw()
         if program is not None:

@@ -21,6 +21,8 @@ TITLE = "RGB Color selection"
 # oval's tip, where the marker draws.
 PREVIEW = (219, 24, 240, 153)
 MARKER_BAND = (244, 59, 190, 23)
+# The top slider's top: between it and the rectangle lies the notice, which says the choice.
+SLIDERS_TOP = 200
 OVAL_CENTER = (339, 118)
 
 # sRGB and the severity 1.0 deuteranopia matrix of Machado, Oliveira and Fernandes (2009),
@@ -76,10 +78,12 @@ class Screen:
         return grab_pixels(self.tool, self.place, [",".join(map(str, self.area(logical)))])
 
     def outside(self):
-        """The window around the rectangle, as the bytes of four shots."""
+        """The window around the rectangle but for the notice's strip below it, as the bytes
+        of four shots."""
         wx, wy, ww, wh = self.place
         x, y, w, h = self.area(PREVIEW)
-        parts = ((wx, wy, ww, y), (wx, wy + y + h, ww, wh - y - h), (wx, wy + y, x, h),
+        below = SLIDERS_TOP * self.scale
+        parts = ((wx, wy, ww, y), (wx, wy + below, ww, wh - below), (wx, wy + y, x, h),
                  (wx + x + w, wy + y, ww - x - w, h))
         shots = []
         for i, part in enumerate(parts):
