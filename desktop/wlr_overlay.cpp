@@ -171,8 +171,7 @@ void PickOverlay::showLoupe(const QImage& picture, QPoint device) {
         painter.drawImage(0, 0, plain);
     }
     b->busy = true;
-    const QSize device_ = capture_.shownSize();
-    const int whole = WholeScale(device_, logical_);
+    const int whole = WholeScale(capture_.shownSize(), logical_);
     wl_surface_attach(loupeSurface_, b->buffer(), 0, 0);
     if (whole > 0 || loupeViewport_ == nullptr) {
         wl_surface_set_buffer_scale(loupeSurface_, whole > 0 ? whole : 1);

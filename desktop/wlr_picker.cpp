@@ -292,8 +292,7 @@ void WlrPicker::key(std::uint32_t key, bool pressed) {
         repeatKey_ = 0;
         repeat_.stop();
     }
-    if (!pressed || !active_ || current_ == nullptr || keymap_ == nullptr ||
-        pending_ != Pending::None) {
+    if (!pressed || !active_ || keymap_ == nullptr || pending_ != Pending::None) {
         return;
     }
     // The key's first level, as on X11: Shift changes how far an arrow moves, not the key.
@@ -313,6 +312,20 @@ void WlrPicker::key(std::uint32_t key, bool pressed) {
 }
 
 void WlrPicker::onKey(std::uint32_t keysym) {
+    QPoint ignored;
+    if (PickKeyOf(keysym, false, &ignored) == PickKey::Cancel) {
+        finish([this] { emit cancelled(); });
+        return;
+    }
+    if (current_ == nullptr) {
+        // No pointer on an overlay yet (a seat without one, say): the keys start at the middle
+        // of the first output, once it shows.
+        if (overlays_.empty()) {
+            return;
+        }
+        current_ = overlays_.front().get();
+        follow(current_->deviceRect().center());
+    }
     const bool shift =
         keyState_ != nullptr &&
         xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0;
@@ -325,8 +338,7 @@ void WlrPicker::onKey(std::uint32_t keysym) {
         AverageSize() = AverageSizeFor(action);
         follow(at_);
         break;
-    case PickKey::Cancel:
-        finish([this] { emit cancelled(); });
+    case PickKey::Cancel: // told above
         break;
     case PickKey::Pick:
         pickAt(colorAt(at_));

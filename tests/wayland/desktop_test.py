@@ -442,6 +442,18 @@ def own_picks(keys, driver, label, target):
         check(f"{label}: {ending} cancels", "cancelled", driver.line(10))
         check(f"{label}: the overlay is gone after {ending}", True, overlay_gone(target))
 
+    # Given up by the program (a target switch, the window's close, the program's end), and
+    # replaced by another pick: each overlay goes with its pick.
+    driver.pick(keys, target)
+    driver.process.stdin.write("abandon\n")
+    check(f"{label}: a pick given up", "abandoned", driver.line(10))
+    check(f"{label}: the overlay is gone once the pick is given up", True, overlay_gone(target))
+    driver.pick(keys, target)
+    check(f"{label}: another pick over one under way shows", True, driver.pick(keys, target))
+    keys.key("Escape")
+    check(f"{label}: Esc ends the second pick alone", "cancelled", driver.line(10))
+    check(f"{label}: both overlays are gone", True, overlay_gone(target))
+
 
 def set_mode(name, scale, transform="normal"):
     """The output at 1280 x 800 logical pixels at scale."""
