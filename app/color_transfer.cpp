@@ -3,6 +3,7 @@
 #include "app/preview_notice.h"
 #include "color/contrast.h"
 #include "color/drawn_contrast.h"
+#include "color/notation_format.h"
 #include "color/notation_parse.h"
 #include "desktop/clipboard_reader.h"
 #include "editor/apply_color.h"
@@ -33,6 +34,16 @@ QString ContrastOfOpaque(const form::Form& form, const editor::TargetState& stat
         color::ContrastAsDrawn(chosen.foreground, 1, chosen.background, alpha);
     return QStringLiteral("contrast %1 is of the opaque background; at %2 % over white it is %3")
         .arg(color::RatioText(opaque), color::OpacityPercent(alpha), color::RatioText(drawn.ratio));
+}
+
+// What a paste says: the color it applied, before the reading's note unless the note names it.
+QString PastedNotice(color::Rgb applied, const QString& note) {
+    const QString hex = color::FormatHashHex(applied);
+    if (note.contains(hex)) {
+        return note;
+    }
+    const QString pasted = QStringLiteral("Pasted ") + hex;
+    return note.isEmpty() ? pasted : pasted + QStringLiteral(". ") + note;
 }
 
 } // namespace
@@ -85,14 +96,12 @@ void ColorTransfer::pasteRead(const desktop::ClipboardColor& reading) {
         if (editor::ApplyColor(form_, *reading.color)) {
             emit pasted(*reading.color);
         }
-        // Shown once the color is in place, which takes any earlier notice away.
+        // Shown once the color is in place, which takes any earlier notice away, and heard.
         QString note = reading.note;
         if (reading.alpha < 1) {
             note += QStringLiteral("; ") + ContrastOfOpaque(form_, state_, reading.alpha);
         }
-        if (!note.isEmpty()) {
-            notice_.show(note);
-        }
+        notice_.showAfterChange(PastedNotice(*reading.color, note));
     }
 }
 

@@ -18,6 +18,9 @@ namespace {
 // long on each of its parts.
 constexpr int kShownMs = 8000;
 constexpr int kPartShownMs = 6000;
+// Time for a screen reader to take in the events of a change of color: Orca drops what shows
+// while more than 50 events wait, and a paste or pick sends about a hundred.
+constexpr int kSettleMs = 300;
 // From the rounded rectangle above.
 constexpr int kGapPx = 2;
 
@@ -53,13 +56,21 @@ PreviewNotice::PreviewNotice(QWidget* window, const form::Form& form)
     : QObject(window), window_(window), form_(form) {
     expiry_.setSingleShot(true);
     connect(&expiry_, &QTimer::timeout, this, &PreviewNotice::next);
+    settle_.setSingleShot(true);
+    connect(&settle_, &QTimer::timeout, this, [this] { show(settling_); });
     for (form::ShapeControl* shape : {form.shpFG, form.shpBG}) {
         // What the notice said no longer describes the colors shown.
         connect(shape, &form::ShapeControl::fillColorChanged, this, &PreviewNotice::hide);
     }
 }
 
+void PreviewNotice::showAfterChange(const QString& text) {
+    settling_ = text;
+    settle_.start(kSettleMs);
+}
+
 void PreviewNotice::show(const QString& text) {
+    settle_.stop();
     if (line_ == nullptr) {
         line_ = new NoticeLabel(window_);
         // The captions' size, or the window's where that is larger; never smaller.
@@ -102,6 +113,7 @@ void PreviewNotice::place() {
 }
 
 void PreviewNotice::hide() {
+    settle_.stop();
     expiry_.stop();
     if (line_ != nullptr) {
         line_->hide();

@@ -26,6 +26,10 @@ public:
 
     // Shows text exactly, wrapped where it is too long for one line.
     void show(const QString& text);
+    // Shows text a moment after a change of color, once screen readers have taken in the
+    // change's many events (Orca drops a notice that comes amid them); a change of either
+    // color or a newer notice before then drops it.
+    void showAfterChange(const QString& text);
 
 private:
     void hide();
@@ -38,6 +42,8 @@ private:
     QStringList parts_;           // what the strip shows in turn
     qsizetype part_ = 0;
     QTimer expiry_;
+    QTimer settle_; // until a notice that follows a change shows
+    QString settling_;
 };
 
 // The lines text takes in font when wrapped at blanks to width.

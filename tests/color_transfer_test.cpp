@@ -338,23 +338,30 @@ private slots:
         QCOMPARE(paste->toolTip(), app::PlainToolTip(reason));
     }
 
-    // A color changed to be shown is applied, and the notice says how; for an opacity left
-    // out, what that does to the contrast: the text drawn over the background, or the
-    // background over white (#8D959E for both here; the ratios worked out by hand).
+    // A pasted color is applied, and the notice names it; for a color changed to be shown, it
+    // says how, and for an opacity left out, what that does to the contrast: the text drawn
+    // over the background, or the background over white (#8D959E for both here; the ratios
+    // worked out by hand). A note that names the color says it alone.
     void pastedNoteIsShown_data() {
         QTest::addColumn<bool>("background");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
         const QString left =
             QStringLiteral("Opacity 50 % left out: the preview shows opaque colors");
+        QTest::newRow("a plain color") << false << "#1a2b3c"
+                                       << "Pasted #1A2B3C";
+        QTest::newRow("a plain color for the background") << true << "rgb(26 43 60)"
+                                                          << "Pasted #1A2B3C";
         QTest::newRow("translucent text on white")
             << false << "rgba(26, 43, 60, 0.5)"
-            << left + "; contrast 14.44:1 is of the opaque text; at 50 % over this background it "
-                      "is 3.03:1";
+            << "Pasted #1A2B3C. " + left +
+                   "; contrast 14.44:1 is of the opaque text; at 50 % over this background it "
+                   "is 3.03:1";
         QTest::newRow("translucent background behind black")
             << true << "rgba(26, 43, 60, 0.5)"
-            << left + "; contrast 1.45:1 is of the opaque background; at 50 % over white it is "
-                      "6.93:1";
+            << "Pasted #1A2B3C. " + left +
+                   "; contrast 1.45:1 is of the opaque background; at 50 % over white it is "
+                   "6.93:1";
         QTest::newRow("a declaration, and where it came from")
             << false << "color: #1a2b3c;"
             << "Read #1A2B3C from color: #1a2b3c;";
@@ -370,11 +377,11 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
         QTRY_COMPARE(testing::SliderColorOf(f), color::ColorValue(26, 43, 60));
-        QCOMPARE(ShownNotice(*window_), note);
+        QTRY_COMPARE(ShownNotice(*window_), note);
     }
 
-    // The notice of a refused paste says nothing about the colors that follow it: it goes
-    // with the next change of either color, a good paste or a slider step.
+    // The notice of a refused paste says nothing about the colors that follow it: a good paste
+    // replaces it with its own, the next change of either color takes it away.
     void refusalNoticeGoesWithTheNextChange_data() {
         QTest::addColumn<bool>("byPaste");
         QTest::addColumn<bool>("background"); // the background is the color that changes
@@ -403,7 +410,7 @@ private slots:
             QTest::keyClick(f.sldG, before > 0 ? Qt::Key_Left : Qt::Key_Right);
             QCOMPARE(f.sldG->channelValue(), before > 0 ? before - 1 : 1);
         }
-        QCOMPARE(ShownNotice(*window_), QString());
+        QTRY_COMPARE(ShownNotice(*window_), byPaste ? u"Pasted #0A2B03"_qs : QString());
     }
 
     // A notice too long for the window's width keeps the captions' size, never a smaller one:
@@ -423,7 +430,7 @@ private slots:
                  qPrintable(note));
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(f.cmdQuit, Qt::Key_V, kCtrlShift);
-        QVERIFY2(ShownNotice(*window_).startsWith(note), qPrintable(ShownNotice(*window_)));
+        QTRY_VERIFY2(ShownNotice(*window_).startsWith(note), qPrintable(ShownNotice(*window_)));
         const auto* line = window_->findChild<app::NoticeLabel*>();
         QVERIFY(line != nullptr);
         QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(f.lblFG->font()).pixelSize());

@@ -102,7 +102,7 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::newRow("a 3-byte color, a byte a chunk")
             << "incr"
-            << "red" << color::ColorValue(255, 0, 0) << QString();
+            << "red" << color::ColorValue(255, 0, 0) << "Pasted #FF0000";
         // Refused at the first chunk: well within the time a read may take.
         QTest::newRow("10 MB of digits")
             << "incr-big"
@@ -147,7 +147,7 @@ private slots:
         paste();
         QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
                                   color::ColorValue(10, 43, 3), kReadEndsMs);
-        QCOMPARE(ShownNotice(*window_), QString());
+        QTRY_COMPARE(ShownNotice(*window_), QStringLiteral("Pasted #0A2B03"));
     }
 
     // The owner answers 600 ms after it is asked; before that the window changes.
@@ -191,7 +191,7 @@ private slots:
         paste();
         QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
                                   color::ColorValue(0x12, 0x34, 0x56), kReadEndsMs);
-        QCOMPARE(ShownNotice(*window_), QString());
+        QTRY_COMPARE(ShownNotice(*window_), QStringLiteral("Pasted #123456"));
     }
 
     // 200 pastes in about a second, each ending the read before it while the owner still sends
@@ -210,7 +210,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pastes, 200, kReadEndsMs);
         QTRY_COMPARE_WITH_TIMEOUT(testing::SliderColorOf(window_->form()),
                                   color::ColorValue(0x65, 0x43, 0x21), kReadEndsMs);
-        QCOMPARE(ShownNotice(*window_), QString());
+        QTRY_COMPARE(ShownNotice(*window_), QStringLiteral("Pasted #654321"));
     }
 
     // Ctrl+V in a field inserts another program's text as the field's own paste did, over the

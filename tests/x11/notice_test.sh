@@ -3,7 +3,7 @@
 # paste, and "Make readable (AAA)" out of reach, chosen from the menu with the mouse and with
 # the keyboard. Each notice stands on the screen just under the rounded rectangle once the
 # menu has closed (the window's focus coming back from the menu must not take it away), and
-# it goes with the next change of color.
+# it goes with the next change of color; a good paste replaces it with its own.
 # Arguments: the program and the x11-grab tool.
 set -euo pipefail
 program=$1
@@ -31,6 +31,14 @@ notice() {
     rm -f "$shot"
     [ "$n" -eq 0 ] && echo none || echo shown
 }
+# The strip's pixels, and whether they are other than the given ones.
+strip() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "0,178,$WIN_W,22" | md5sum
+    rm -f "$shot"
+}
+strip_other_than() { [ "$(strip)" != "$1" ] && echo yes || echo no; }
 # The rounded rectangle, in the background color.
 background() { point_color 232,100; }
 
@@ -43,14 +51,16 @@ check "no notice at start" none "$(notice)"
 offer 'not a color'
 keys ctrl+shift+v
 holds "a refused paste leaves its notice" shown notice
+refused=$(strip)
 offer '#777777'
 keys ctrl+shift+v
-await "the next paste takes it away" none notice
+await "the next paste shows its own" yes strip_other_than "$refused"
 
 # Both colors mid-gray: no gray reaches 7:1 against the other.
 xdotool mousemove --sync "$((WIN_X + 496))" "$((WIN_Y + 124))" click 1 # Background
-keys ctrl+shift+v
-wait_for "#777777 pasted into the background" "119 119 119" background
+keys F7 # the gray swatch
+wait_for "the background set to gray" "128 128 128" background
+await "a quick set takes the paste's notice away" none notice
 xdotool mousemove "$((WIN_X + 5))" "$((WIN_Y + 5))"
 # "Make readable (AAA)" is the second item from the bottom of the menu.
 keys Menu

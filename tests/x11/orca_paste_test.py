@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""What Orca, the screen reader, speaks of a color paste while a text field has the focus: the
+paste's notice, which names the color it applied ("Pasted #1A2B3C"), and not only the field's
+text changing under the caret.
+
+Orca runs in the test's own X server and D-Bus session with an accessibility bus, a window
+manager (openbox) and a private HOME (orca_session); another program (xclip) owns the
+clipboard. Arguments: the program (the grab tool and the area filler, unused here). Exits 77
+when Orca or openbox is not installed.
+"""
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
+    print("skipped: Orca or openbox is not installed (tools/setup installs them)")
+    sys.exit(77)
+
+from atspi_client import TITLE, check, failures, open_window, stop  # noqa: E402
+from checks import wait_for  # noqa: E402
+from clipboard_offer import offer, withdraw  # noqa: E402
+from orca_session import Orca  # noqa: E402
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "100", *names], check=True)
+
+
+def hears(orca, what, keys, text, since=None):
+    """Presses keys, then waits for Orca to speak text (from utterance since on, by default
+    from now); prints what it spoke meanwhile."""
+    if since is None:
+        since = len(orca.spoken())
+    keys()
+    heard = wait_for(what, True, lambda: any(text in s for s in orca.spoken()[since:]) or
+                     not orca.running())
+    print(f"{what}: Orca spoke {' / '.join(orca.spoken()[since:])}")
+    check(f"{what}: Orca says {text!r}", True, heard and orca.running())
+
+
+def steps(orca):
+    hears(orca, "the program starts", lambda: None, "Quit push button", since=0)
+    # Foreground, the three sliders, then the first text field.
+    hears(orca, "Tab into the Red decimal field", lambda: key("Tab", "Tab", "Tab", "Tab", "Tab"),
+          "Red decimal value")
+    offer(b"#1a2b3c")
+    hears(orca, "a color pasted (Ctrl+Shift+V) with the field focused",
+          lambda: key("ctrl+shift+v"), "Pasted #1A2B3C")
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="orca-home-")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(home)
+    program = None
+    try:
+        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
+                or not orca.running():
+            print(f"FAIL: Orca did not start; see {home}")
+            return 1
+        program, win = open_window([sys.argv[1]], HOME=home)
+        if win is None:
+            print(f"FAIL: no accessible window {TITLE!r}")
+            return 1
+        steps(orca)
+    finally:
+        withdraw()
+        if program is not None:
+            stop(program)
+        orca.stop()
+        wm.terminate()
+        wm.wait()
+    if failures:
+        print(f"Orca's log and settings: {home}")
+        return 1
+    shutil.rmtree(home, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
