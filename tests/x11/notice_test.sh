@@ -31,14 +31,14 @@ notice() {
     rm -f "$shot"
     [ "$n" -eq 0 ] && echo none || echo shown
 }
-# The strip's pixels, and whether they are other than the given ones.
+# The strip's pixels, and whether a notice shows there other than the one they drew.
 strip() {
     local shot
     shot=$(mktemp --suffix=.png)
     "$grab" "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "0,178,$WIN_W,22" | md5sum
     rm -f "$shot"
 }
-strip_other_than() { [ "$(strip)" != "$1" ] && echo yes || echo no; }
+strip_other_than() { [ "$(notice)" = shown ] && [ "$(strip)" != "$1" ] && echo yes || echo no; }
 # The rounded rectangle, in the background color.
 background() { point_color 232,100; }
 
