@@ -9,20 +9,18 @@ clipboard. Arguments: the program (the grab tool and the area filler, unused her
 when Orca or openbox is not installed.
 """
 import importlib.util
-import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
     print("skipped: Orca or openbox is not installed (tools/setup installs them)")
     sys.exit(77)
 
-from atspi_client import TITLE, check, failures, open_window, stop  # noqa: E402
+from atspi_client import check  # noqa: E402
 from checks import wait_for  # noqa: E402
-from clipboard_offer import offer, withdraw  # noqa: E402
-from orca_session import Orca  # noqa: E402
+from clipboard_offer import offer  # noqa: E402
+from orca_session import run_with_program  # noqa: E402
 
 
 def key(*names):
@@ -41,7 +39,7 @@ def hears(orca, what, keys, text, since=None):
     check(f"{what}: Orca says {text!r}", True, heard and orca.running())
 
 
-def steps(orca):
+def steps(orca, win):
     hears(orca, "the program starts", lambda: None, "Quit push button", since=0)
     # Foreground, the three sliders, then the first text field.
     hears(orca, "Tab into the Red decimal field", lambda: key("Tab", "Tab", "Tab", "Tab", "Tab"),
@@ -52,33 +50,7 @@ def steps(orca):
 
 
 def main():
-    home = tempfile.mkdtemp(prefix="orca-home-")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    orca = Orca(home)
-    program = None
-    try:
-        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
-                or not orca.running():
-            print(f"FAIL: Orca did not start; see {home}")
-            return 1
-        program, win = open_window([sys.argv[1]], HOME=home)
-        if win is None:
-            print(f"FAIL: no accessible window {TITLE!r}")
-            return 1
-        steps(orca)
-    finally:
-        withdraw()
-        if program is not None:
-            stop(program)
-        orca.stop()
-        wm.terminate()
-        wm.wait()
-    if failures:
-        print(f"Orca's log and settings: {home}")
-        return 1
-    shutil.rmtree(home, ignore_errors=True)
-    return 0
+    return run_with_program(sys.argv[1], steps)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,11 @@ dialog and reads nothing of the user's, and reads back what it spoke.
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -92,6 +94,41 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+def run_with_program(program_path, steps):
+    """Runs steps(orca, win) on the program's accessible window with Orca listening, under a
+    window manager (openbox), and ends all three; returns the test's exit status."""
+    from atspi_client import TITLE, failures, open_window, stop
+    from checks import wait_for
+    from clipboard_offer import withdraw
+    home = tempfile.mkdtemp(prefix="orca-home-")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(home)
+    program = None
+    try:
+        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
+                or not orca.running():
+            print(f"FAIL: Orca did not start; see {home}")
+            return 1
+        program, win = open_window([program_path], HOME=home)
+        if win is None:
+            print(f"FAIL: no accessible window {TITLE!r}")
+            return 1
+        steps(orca, win)
+    finally:
+        withdraw()
+        if program is not None:
+            stop(program)
+        orca.stop()
+        wm.terminate()
+        wm.wait()
+    if failures:
+        print(f"Orca's log and settings: {home}")
+        return 1
+    shutil.rmtree(home, ignore_errors=True)
+    return 0
 
 
 if __name__ == "__main__":
