@@ -19,8 +19,9 @@ namespace {
 constexpr int kShownMs = 8000;
 constexpr int kPartShownMs = 6000;
 // Time for a screen reader to take in the events of a change of color: Orca drops what shows
-// while more than 50 events wait, and a paste or pick sends about a hundred.
-constexpr int kSettleMs = 300;
+// while more than 50 events wait, and a paste sends about a hundred; 300 ms fell short on a
+// busy machine.
+constexpr int kSettleMs = 600;
 // From the rounded rectangle above.
 constexpr int kGapPx = 2;
 
