@@ -167,6 +167,7 @@ void CheckReading(const ColorReading& reading) {
     Require(reading.color.has_value() == reading.refusal.isEmpty());
     Require(!reading.color || reading.refusal.isEmpty());
     Require(reading.color || reading.note.isEmpty());
+    Require(reading.alpha >= 0 && reading.alpha <= 1);
     for (const QString& words : {reading.note, reading.refusal}) {
         Require(!words.contains(u'\n') && !words.contains(u'\r'));
         Require(words.size() <= 4 * kShownTextLength + 200);

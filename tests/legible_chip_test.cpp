@@ -47,7 +47,15 @@ private slots:
         const QSize size = app::LegibleChipSize(metrics, text, 1000);
         const QRect box(QPoint(), size);
         const QRect inside = box.adjusted(1, 1, -1, -1); // within the 1-pixel border
-        QVERIFY2(inside.height() >= metrics.height(), qPrintable(QString::number(box.height())));
+        // As tall as the line Qt draws in that width, which may be taller than the font.
+        const QRect line = metrics.boundingRect(QRect(0, 0, inside.width(), 0),
+                                                Qt::AlignCenter | Qt::TextWordWrap, text);
+        const int drawn = line.height();
+        QVERIFY2(inside.height() >= std::max(drawn, metrics.height()),
+                 qPrintable(QStringLiteral("%1 for %2").arg(inside.height()).arg(drawn)));
+        // As much room above the line as below it: a border and more on each side.
+        QVERIFY2((size.height() - drawn) % 2 == 0 && size.height() - drawn > 2,
+                 qPrintable(QStringLiteral("%1 for %2").arg(size.height()).arg(drawn)));
         QVERIFY(inside.width() >= metrics.horizontalAdvance(text));
         // Too wide for the room, the line wraps inside the chip instead of running out of it.
         const QSize narrow =

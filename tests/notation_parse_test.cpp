@@ -275,6 +275,7 @@ void NotationParseTest::notes() {
     const color::ColorReading read = color::ReadColorText(text);
     QVERIFY2(read.color.has_value(), qPrintable(read.refusal));
     QCOMPARE(read.note, note);
+    QVERIFY2(read.alpha >= 0 && read.alpha <= 1, qPrintable(QString::number(read.alpha)));
 }
 
 void NotationParseTest::accepted() {

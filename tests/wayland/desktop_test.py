@@ -10,7 +10,8 @@ project's own virtual pointer and keyboard (wl-input):
   picked exactly at scale 1, 1.5 and 2, on turned and mirrored outputs and on two outputs of
   different scales, by pointer and arrow keys, as one pixel or the mean of 3 x 3 or 5 x 5; Esc
   and a right click cancel (the notice says only "Pick cancelled", as on X11); the overlay is
-  gone after every ending; the portal's slurp never shows; its loupe is pixel for pixel the
+  gone after every ending; at an output's corner the loupe keeps clear of the pixels it shows;
+  the portal's slurp never shows; its loupe is pixel for pixel the
   X11 picker's loupe over the same pattern;
 - where the program sees no wlroots protocols (wl-hide hides them from its display, as GNOME or
   KDE would not offer them), Ctrl+Shift+P picks through the portal a color another process
@@ -455,6 +456,30 @@ def own_picks(keys, driver, label, target):
     check(f"{label}: both overlays are gone", True, overlay_gone(target))
 
 
+def corner_pick(keys, driver, label):
+    """At the output's bottom right corner the loupe stands above left of the pointer, clear of
+    the 15 x 15 device pixels it shows, and the pick is still exact."""
+    width, height, _ = shot("HEADLESS-1")
+    target = Target(0, width - 3, height - 4)
+    gap = math.ceil(16 * target.scale) + 1
+    spot = (target.x - gap - int(5 * target.scale), target.y - gap - int(5 * target.scale))
+    driver.process.stdin.write("pick\n")
+    driver.line(10)
+    def shown():
+        keys.send(target.pointer(nudge=-1))
+        keys.send(target.pointer())
+        picture = shot(target.name)
+        return shot_pixel(picture, *spot) != pattern(0, *spot) and picture
+    picture = wait_for(shown, 20)
+    check(f"{label}: the loupe shows above left of the pointer", True, bool(picture))
+    covered = [(x, y) for x in range(target.x - 7, min(target.x + 8, width))
+               for y in range(target.y - 7, min(target.y + 8, height))
+               if picture and shot_pixel(picture, x, y) != pattern(0, x, y)]
+    check(f"{label}: the loupe covers none of the pixels it shows", [], covered)
+    keys.key("Return")
+    check(f"{label}: the pick at the corner", target.expected(), driver.line(10))
+
+
 def set_mode(name, scale, transform="normal"):
     """The output at 1280 x 800 logical pixels at scale."""
     run("swaymsg", "output", name, "mode", f"{round(OUTPUT[0] * scale)}x{round(OUTPUT[1] * scale)}",
@@ -488,6 +513,7 @@ def own_picker_case(keys):
     for scale, _, driver in in_modes((s, "normal") for s in (1, 1.5, 2)):
         # Odd device pixels, between logical ones at scales above 1.
         own_picks(keys, driver, f"scale {scale}", Target(0, 301, 171))
+        corner_pick(keys, driver, f"scale {scale}: corner")
 
 
 def transformed_case(keys):
