@@ -10,7 +10,8 @@ project's own virtual pointer and keyboard (wl-input):
   picked exactly at scale 1, 1.5 and 2, on turned and mirrored outputs and on two outputs of
   different scales, by pointer and arrow keys, as one pixel or the mean of 3 x 3 or 5 x 5; Esc
   and a right click cancel (the notice says only "Pick cancelled", as on X11); the overlay is
-  gone after every ending; at an output's corner the loupe keeps clear of the pixels it shows;
+  gone after every ending; the overlay shows the frozen picture pixel for pixel at each scale;
+  at an output's corner the loupe keeps clear of the pixels it shows;
   the portal's slurp never shows; its loupe is pixel for pixel the
   X11 picker's loupe over the same pattern;
 - where the program sees no wlroots protocols (wl-hide hides them from its display, as GNOME or
@@ -488,6 +489,9 @@ def set_mode(name, scale, transform="normal"):
                          for o in outputs()), 10)
 
 
+SHOWN_PATTERN = []  # the pattern's client in_modes started last
+
+
 def in_modes(modes):
     """Each (scale, transform) of the first output in turn, with the pattern drawn anew and a
     pick driver started in it; the output back at scale 1 afterwards."""
@@ -496,6 +500,7 @@ def in_modes(modes):
         for scale, transform in modes:
             set_mode("HEADLESS-1", scale, transform)
             drawn = restart_pattern(drawn)
+            SHOWN_PATTERN[:] = [drawn]
             driver = Driver()
             yield scale, transform, driver
             driver.stop()
@@ -507,6 +512,25 @@ def in_modes(modes):
         if drawn is not None:
             drawn.stdin.close()
             drawn.wait(timeout=10)
+
+
+def frozen_picture_case(keys):
+    """The overlay shows the picture frozen when the pick began, one copied pixel on one device
+    pixel: the pattern still shows, pixel for pixel, once the client that drew it has gone."""
+    for scale, _, driver in in_modes((s, "normal") for s in (1, 1.5, 2)):
+        target = Target(0, 301, 171)
+        driver.pick(keys, target)
+        # The client that drew the pattern ends; the overlay stays.
+        SHOWN_PATTERN[0].stdin.close()
+        SHOWN_PATTERN[0].wait(timeout=10)
+        width, height, _ = picture = shot(target.name)
+        # Away from the loupe below right of the pointer.
+        wrong = [(x, y) for x in range(0, width, 7) for y in range(0, height, 11)
+                 if not (x >= target.x and y >= target.y)
+                 and shot_pixel(picture, x, y) != pattern(0, x, y)]
+        check(f"scale {scale}: the frozen picture, pixel for pixel", [], wrong[:5])
+        keys.key("Escape")
+        driver.line(10)
 
 
 def own_picker_case(keys):
@@ -731,6 +755,7 @@ def main():
     timed(drawing_case, keys)
     # Before the known color shows: the targets at scale 2 lie where it is painted.
     timed(own_picker_case, keys)
+    timed(frozen_picture_case, keys)
     timed(transformed_case, keys)
     timed(loupe_case, keys)
     fill = subprocess.Popen(AS + [fill_path, "{},{},{},{},{}".format(*FILL, KNOWN[1:])],
