@@ -8,28 +8,29 @@ steps and what Orca spoke are printed as a table.
 Arguments: the program (the grab tool and the area filler, unused here). Exits 77 when Orca or
 openbox is not installed.
 """
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 # The skip, the buses and the session's pieces come with the other Orca test.
 from orca_speech_test import Listener, key  # noqa: E402
-from atspi_client import TITLE, failures, open_window, stop  # noqa: E402
-from checks import wait_for  # noqa: E402
+from atspi_client import TITLE  # noqa: E402
 from clipboard_offer import offer, withdraw  # noqa: E402
-from orca_session import Orca  # noqa: E402
+from orca_session import hear  # noqa: E402
 
-# From a fresh window, the preview menu's items counted from its end (Up from the menu's top
-# wraps to the last item).
-UP_TO_RECENT = 6
-UP_TO_READABLE_AA = 3
-UP_TO_READABLE_AAA = 2
+# The preview menu's items counted from its end (Up from the menu's top wraps to the last):
+# Swap, Make readable (AAA), Make readable (AA), Show contrast, Show as seen with, Recent colors.
+UP_TO_RECENT = ["Up"] * 6
+UP_TO_READABLE_AA = ["Up"] * 3
+UP_TO_READABLE_AAA = ["Up"] * 2
+BYTE_ORDER = "Red + 256 × green + 65536 × blue: 1715004 is red 60, green 43, blue 26"
 
 
 def menu(*keys):
     return lambda: key("shift+F10", *keys)
+
+
+def recent(*keys):
+    """Into the Recent colors submenu, then keys."""
+    return menu(*UP_TO_RECENT, "Right", *keys)
 
 
 def paste(listen, name, text, *expected, **more):
@@ -38,51 +39,50 @@ def paste(listen, name, text, *expected, **more):
     withdraw()
 
 
+def decimal_steps(listen):
+    listen.step("Shift+Tab into the whole-color field", lambda: key("shift+Tab"),
+                "Decimal color value", BYTE_ORDER)
+    listen.step("Tab back to Quit", lambda: key("Tab"), "Quit")
+
+
 def paste_steps(listen):
     paste(listen, "a color inside a CSS declaration pasted", "color: #1a2b3c;",
           "Read #1A2B3C from color: #1a2b3c;")
     paste(listen, "a declaration with two colors pasted", "border: 1px solid #fff; color: #000;",
-          "two colors", unheard=["Read #"])
+          "This holds two colors; paste one", unheard=["Read #"])
+    paste(listen, "a color in a JSON line pasted", '"primary": "#cccccc",',
+          'Read #CCCCCC from "primary": "#cccccc",')
+    listen.step("copy (Ctrl+Shift+C)", lambda: key("ctrl+shift+c"), "Copied #CCCCCC")
 
 
 def recent_steps(listen):
-    listen.step("Recent colors while empty", menu(*["Up"] * UP_TO_RECENT), "Recent colors",
-                "No colors yet in this run")
-    key("Escape")
+    listen.step("into Recent colors", recent(), "Recent colors", "#CCCCCC — copied")
+    listen.step("down the recent colors", lambda: key("Down", "Down", "Down"), "#1A2B3C — pasted",
+                "Copy all as CSS custom properties", "Copy all as a GIMP palette")
+    key("Escape", "Escape")
+    listen.step("a recent color chosen", recent("Down", "Return"), "Applied #1A2B3C")
+    listen.step("Copy all as CSS custom properties chosen", recent("Up", "Up", "Return"),
+                "Copied 2 colors as CSS custom properties")
+    listen.step("the light gray chosen again", recent("Down", "Return"), "Applied #CCCCCC")
 
 
-def main():
-    home = tempfile.mkdtemp(prefix="orca-home-")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    orca = Orca(home)
-    listen = Listener(orca)
-    program = None
-    try:
-        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
-                or not orca.running():
-            print(f"FAIL: Orca did not start; see {home}")
-            return 1
-        program, win = open_window([sys.argv[1]], HOME=home)
-        if win is None:
-            print(f"FAIL: no accessible window {TITLE!r}")
-            return 1
-        listen.step("the program starts", lambda: None, TITLE, "Quit push button", since=0)
-        paste_steps(listen)
-    finally:
-        withdraw()
-        if program is not None:
-            stop(program)
-        orca.stop()
-        wm.terminate()
-        wm.wait()
-        listen.table()
-    if failures or os.environ.get("RGB_ORCA_DEBUG"):
-        print(f"Orca's log and settings: {home}")
-    else:
-        shutil.rmtree(home, ignore_errors=True)
-    return 1 if failures else 0
+def readable_steps(listen):
+    listen.step("Make readable (AA) chosen", menu(*UP_TO_READABLE_AA, "Return"),
+                "Made readable: #", ":1 (AA)")
+    # A middle gray behind: no text color of any lightness reaches 7:1 on it.
+    listen.step("the background chosen", lambda: key("Tab", "Down"), "Background")
+    listen.step("the background set to gray (F7)", lambda: key("F7"), "128")
+    listen.step("Make readable (AAA) chosen, out of reach", menu(*UP_TO_READABLE_AAA, "Return"),
+                "No color of this hue and saturation reaches 7:1; the best, #", "gives ")
+
+
+def steps(listen, win):
+    listen.step("the program starts", lambda: None, TITLE, "Quit push button", since=0)
+    decimal_steps(listen)
+    paste_steps(listen)
+    recent_steps(listen)
+    readable_steps(listen)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(hear(sys.argv[1], steps, Listener))
