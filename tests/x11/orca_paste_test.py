@@ -20,38 +20,44 @@ if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
 from atspi_client import check  # noqa: E402
 from checks import wait_for  # noqa: E402
 from clipboard_offer import offer  # noqa: E402
-from orca_session import run_with_program  # noqa: E402
+from orca_session import hear  # noqa: E402
 
 
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "100", *names], check=True)
 
 
-def hears(orca, what, keys, text, since=None):
-    """Presses keys, then waits for Orca to speak text (from utterance since on, by default
-    from now); prints what it spoke meanwhile."""
-    if since is None:
-        since = len(orca.spoken())
-    keys()
-    heard = wait_for(what, True, lambda: any(text in s for s in orca.spoken()[since:]) or
-                     not orca.running())
-    print(f"{what}: Orca spoke {' / '.join(orca.spoken()[since:])}")
-    check(f"{what}: Orca says {text!r}", True, heard and orca.running())
+class Listener:
+    """Presses keys and waits for Orca to speak a text; prints what it spoke at each step."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.rows = []
+
+    def hears(self, what, keys, text, since=None):
+        """Presses keys, then waits for Orca to speak text (from utterance since on, by
+        default from now)."""
+        if since is None:
+            since = len(self.orca.spoken())
+        keys()
+        heard = wait_for(what, True, lambda: any(text in s for s in self.orca.spoken()[since:])
+                         or not self.orca.running())
+        self.rows.append(f"{what}: Orca spoke {' / '.join(self.orca.spoken()[since:])}")
+        check(f"{what}: Orca says {text!r}", True, heard and self.orca.running())
+
+    def table(self):
+        print("\n".join(self.rows))
 
 
-def steps(orca, win):
-    hears(orca, "the program starts", lambda: None, "Quit push button", since=0)
+def steps(listen, win):
+    listen.hears("the program starts", lambda: None, "Quit push button", since=0)
     # Foreground, the three sliders, then the first text field.
-    hears(orca, "Tab into the Red decimal field", lambda: key("Tab", "Tab", "Tab", "Tab", "Tab"),
-          "Red decimal value")
+    listen.hears("Tab into the Red decimal field", lambda: key("Tab", "Tab", "Tab", "Tab", "Tab"),
+                 "Red decimal value")
     offer(b"#1a2b3c")
-    hears(orca, "a color pasted (Ctrl+Shift+V) with the field focused",
-          lambda: key("ctrl+shift+v"), "Pasted #1A2B3C")
-
-
-def main():
-    return run_with_program(sys.argv[1], steps)
+    listen.hears("a color pasted (Ctrl+Shift+V) with the field focused",
+                 lambda: key("ctrl+shift+v"), "Pasted #1A2B3C")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(hear(sys.argv[1], steps, Listener))

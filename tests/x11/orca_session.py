@@ -18,7 +18,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # An utterance as Orca logs it: the text in quotes, then the voice it is spoken in.
@@ -96,9 +95,10 @@ class Orca:
                 self.process.wait()
 
 
-def run_with_program(program_path, steps):
-    """Runs steps(orca, win) on the program's accessible window with Orca listening, under a
-    window manager (openbox), and ends all three; returns the test's exit status."""
+def hear(program, steps, listener):
+    """Runs steps(listen, window) on program in this test's session (atspi_client's), with
+    openbox and an Orca of its own, where listen is listener(orca); prints listen's table and
+    returns the test's exit status."""
     from atspi_client import TITLE, failures, open_window, stop
     from checks import wait_for
     from clipboard_offer import withdraw
@@ -106,29 +106,31 @@ def run_with_program(program_path, steps):
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     orca = Orca(home)
-    program = None
+    listen = listener(orca)
+    process = None
     try:
         if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
                 or not orca.running():
             print(f"FAIL: Orca did not start; see {home}")
             return 1
-        program, win = open_window([program_path], HOME=home)
+        process, win = open_window([program], HOME=home)
         if win is None:
             print(f"FAIL: no accessible window {TITLE!r}")
             return 1
-        steps(orca, win)
+        steps(listen, win)
     finally:
         withdraw()
-        if program is not None:
-            stop(program)
+        if process is not None:
+            stop(process)
         orca.stop()
         wm.terminate()
         wm.wait()
-    if failures:
+        listen.table()
+    if failures or os.environ.get("RGB_ORCA_DEBUG"):
         print(f"Orca's log and settings: {home}")
-        return 1
-    shutil.rmtree(home, ignore_errors=True)
-    return 0
+    else:
+        shutil.rmtree(home, ignore_errors=True)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
