@@ -278,7 +278,7 @@ std::optional<ColorReading> ReadCodeColor(QStringView text) {
     }
     QStringView name = WithoutBlanksAround(text.first(open));
     // Java's and Dart's "new".
-    if (name.startsWith(u"new") && name.size() > 3 && IsPastedBlank(name[3].unicode())) {
+    if (name.startsWith(u"new") && name.size() > 3 && IsCssBlank(name[3].unicode())) {
         name = WithoutBlanksAround(name.sliced(3));
     }
     const Constructor* made = ConstructorNamed(name);

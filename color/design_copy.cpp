@@ -54,7 +54,7 @@ std::optional<ColorReading> ReadNumbers(QStringView text) {
     qsizetype i = 0;
     const auto skipBlanks = [&] {
         const qsizetype from = i;
-        while (i < inside.size() && IsPastedBlank(inside[i].unicode())) {
+        while (i < inside.size() && IsCssBlank(inside[i].unicode())) {
             ++i;
         }
         return i > from;

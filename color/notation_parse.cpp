@@ -23,11 +23,6 @@ constexpr bool IsInnerBlank(char16_t u) {
     return u == u' ' || u == u'\t' || u == u'\u00A0';
 }
 
-// CSS counts a form feed as a blank too.
-constexpr bool IsOuterBlank(char16_t u) {
-    return IsInnerBlank(u) || u == u'\r' || u == u'\n' || u == u'\f';
-}
-
 constexpr bool IsAsciiLetter(char16_t u) {
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
@@ -78,7 +73,7 @@ QStringView TrimmedOfComments(QStringView text, bool& unclosed) {
                 break;
             }
             i = close + 2;
-        } else if (IsOuterBlank(text[i].unicode())) {
+        } else if (IsCssBlank(text[i].unicode())) {
             ++i;
         } else {
             begin = begin < 0 ? i : begin;
@@ -143,7 +138,7 @@ ItemReading ReadHash(QStringView text) {
     const qsizetype end = RunOf(text, 1, IsAsciiAlnum);
     const QStringView digits = text.sliced(1, end - 1);
     const qsizetype n = digits.size();
-    if (n == 0 && end < text.size() && !IsOuterBlank(text[end].unicode())) {
+    if (n == 0 && end < text.size() && !IsCssBlank(text[end].unicode())) {
         return Refused(QStringLiteral("%1: %2 is not a hex digit")
                            .arg(ShownText(text.first(end + 1)), ShownText(text.sliced(end, 1))));
     }
