@@ -137,27 +137,16 @@ int HexAt(QStringView digits, qsizetype i) {
 ItemReading ReadHash(QStringView text) {
     const qsizetype end = RunOf(text, 1, IsAsciiAlnum);
     const QStringView digits = text.sliced(1, end - 1);
-    const qsizetype n = digits.size();
-    if (n == 0 && end < text.size() && !IsCssBlank(text[end].unicode())) {
+    if (digits.isEmpty() && end < text.size() && !IsCssBlank(text[end].unicode())) {
         return Refused(QStringLiteral("%1: %2 is not a hex digit")
                            .arg(ShownText(text.first(end + 1)), ShownText(text.sliced(end, 1))));
     }
-    bool allHex = true;
-    for (QChar c : digits) {
-        allHex = allHex && HexDigitValue(c) >= 0;
-    }
-    if (!allHex || (n != 3 && n != 4 && n != 6 && n != 8)) {
+    const std::optional<HexColor> hex = HexColorOf(digits);
+    if (!hex) {
         return HexDigitsRefusal(text.first(end), digits,
                                 QStringLiteral("a color has 3, 4, 6 or 8"));
     }
-    const bool shortForm = n <= 4;
-    const auto channel = [&](int i) {
-        return shortForm ? HexAt(digits, i) * 17
-                         : HexAt(digits, 2 * i) * 16 + HexAt(digits, 2 * i + 1);
-    };
-    const Rgb c{channel(0), channel(1), channel(2)};
-    const double alpha = n == 4 || n == 8 ? channel(3) / double(kChannelMax) : 1.0;
-    return ReadTranslucent(c, end, alpha);
+    return ReadTranslucent(hex->rgb, end, hex->alpha);
 }
 
 int PairAt(QStringView digits, qsizetype pair) {
