@@ -99,7 +99,7 @@ struct ItemReading {
 };
 
 ItemReading Refused(QString refusal) {
-    return {{std::nullopt, QString(), std::move(refusal)}, 0};
+    return {RefusedReading(std::move(refusal)), 0};
 }
 
 ItemReading Read(Rgb c, qsizetype end, QString note = QString(), double alpha = 1) {
@@ -344,6 +344,10 @@ QString OpacityNote(double alpha) {
         .arg(OpacityPercent(alpha));
 }
 
+ColorReading RefusedReading(QString reason) {
+    return {std::nullopt, QString(), std::move(reason)};
+}
+
 ColorReading TwoColors() {
     return {std::nullopt, QString(), QStringLiteral("This holds two colors; paste one"), 1, true};
 }
@@ -356,7 +360,7 @@ ColorReading ReadColorText(QStringView text) {
                 QStringLiteral("%1 has a comment with no end (*/)").arg(ShownText(text))};
     }
     if (trimmed.isEmpty()) {
-        return {std::nullopt, QString(), QStringLiteral("The text is empty")};
+        return RefusedReading(QStringLiteral("The text is empty"));
     }
     const qsizetype lineFeed = trimmed.indexOf(u'\n');
     if (lineFeed >= 0) {
