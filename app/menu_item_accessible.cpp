@@ -104,6 +104,9 @@ QString MenuItemAccessible::text(QAccessible::Text t) const {
         return WithoutAmpersands(action_->text());
     case QAccessible::Accelerator:
         return action_->shortcut().toString(QKeySequence::NativeText);
+    case QAccessible::Description:
+        // Why an item is disabled, or what it would take in, spoken after its name.
+        return action_->statusTip();
     default:
         return {};
     }

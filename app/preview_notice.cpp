@@ -7,7 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,16 @@ constexpr int kShownMs = 8000;
 constexpr int kPartShownMs = 6000;
 // From the rounded rectangle above.
 constexpr int kGapPx = 2;
+// The longest a notice waits for the window's focus to come back, as it does within a few
+// milliseconds after a menu closes.
+constexpr int kFocusWaitMs = 300;
+
+// Whether the windowing system hands the focus back to the window once a menu has gone, as
+// every desktop does; the platforms without a screen never do.
+bool FocusComesBack() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
 
 // The nearest any control comes to the window's left edge: the window's own margin.
 int WindowMargin(const QWidget& window) {
@@ -57,9 +69,34 @@ PreviewNotice::PreviewNotice(QWidget* window, const form::Form& form)
         // What the notice said no longer describes the colors shown.
         connect(shape, &form::ShapeControl::fillColorChanged, this, &PreviewNotice::hide);
     }
+    focusWait_.setSingleShot(true);
+    focusWait_.setInterval(kFocusWaitMs);
+    connect(&focusWait_, &QTimer::timeout, this, &PreviewNotice::announcePending);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused != nullptr && focusWait_.isActive()) {
+            announcePending();
+        }
+    });
 }
 
 void PreviewNotice::show(const QString& text) {
+    // A menu's choice runs once the menu has gone and before the window has the focus back;
+    // Orca drops a notification shown in between among the events of the window's return.
+    if (QGuiApplication::focusWindow() == nullptr && window_->isActiveWindow() &&
+        FocusComesBack()) {
+        pending_ = text;
+        focusWait_.start();
+        return;
+    }
+    announce(text);
+}
+
+void PreviewNotice::announcePending() {
+    focusWait_.stop();
+    announce(pending_);
+}
+
+void PreviewNotice::announce(const QString& text) {
     if (line_ == nullptr) {
         line_ = new NoticeLabel(window_);
         // The captions' size, or the window's where that is larger; never smaller.
@@ -102,6 +139,7 @@ void PreviewNotice::place() {
 }
 
 void PreviewNotice::hide() {
+    focusWait_.stop();
     expiry_.stop();
     if (line_ != nullptr) {
         line_->hide();

@@ -13,10 +13,11 @@ dialog and reads nothing of the user's, and reads back what it spoke.
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
-import time
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # An utterance as Orca logs it: the text in quotes, then the voice it is spoken in.
@@ -92,6 +93,44 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+def hear(program, steps, listener):
+    """Runs steps(listen, window) on program in this test's session (atspi_client's), with
+    openbox and an Orca of its own, where listen is listener(orca); prints listen's table and
+    returns the test's exit status."""
+    from atspi_client import TITLE, failures, open_window, stop
+    from checks import wait_for
+    from clipboard_offer import withdraw
+    home = tempfile.mkdtemp(prefix="orca-home-")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(home)
+    listen = listener(orca)
+    process = None
+    try:
+        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
+                or not orca.running():
+            print(f"FAIL: Orca did not start; see {home}")
+            return 1
+        process, win = open_window([program], HOME=home)
+        if win is None:
+            print(f"FAIL: no accessible window {TITLE!r}")
+            return 1
+        steps(listen, win)
+    finally:
+        withdraw()
+        if process is not None:
+            stop(process)
+        orca.stop()
+        wm.terminate()
+        wm.wait()
+        listen.table()
+    if failures or os.environ.get("RGB_ORCA_DEBUG"):
+        print(f"Orca's log and settings: {home}")
+    else:
+        shutil.rmtree(home, ignore_errors=True)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
