@@ -1,11 +1,10 @@
 #include "desktop/wayland_clipboard.h"
 
-#include "primary-selection-unstable-v1-client-protocol.h"
-
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <primary-selection-unstable-v1-client-protocol.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <unistd.h>
 #include <wayland-client.h>
