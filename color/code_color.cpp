@@ -54,10 +54,6 @@ constexpr QStringView kChannelLabels[][2] = {
 
 constexpr qsizetype kLongestLiteral = 40;
 
-ColorReading Refused(QString reason) {
-    return {std::nullopt, QString(), std::move(reason)};
-}
-
 // A number as code writes it: 26, 0.1, 0.1f, 1e-1, 0x1A, or 26/255.0 (a channel divided out).
 struct Literal {
     double value = 0;
@@ -202,7 +198,8 @@ ColorReading ReadString(QStringView text, bool qtStrings) {
     }
     const QColor c = QColor::fromString(text);
     if (!c.isValid()) {
-        return Refused(QStringLiteral("%1 is not a color QColor reads").arg(ShownText(text)));
+        return RefusedReading(
+            QStringLiteral("%1 is not a color QColor reads").arg(ShownText(text)));
     }
     const double alpha = c.alpha() / double(kChannelMax);
     return {Rgb{c.red(), c.green(), c.blue()}, OpacityNote(alpha), QString(), alpha};
@@ -210,7 +207,7 @@ ColorReading ReadString(QStringView text, bool qtStrings) {
 
 ColorReading ReadChannels(const Constructor& made, const Arguments& arguments, QStringView call) {
     const auto refused = [&](const QString& why) {
-        return Refused(QStringLiteral("%1: %2").arg(ShownText(call), why));
+        return RefusedReading(QStringLiteral("%1: %2").arg(ShownText(call), why));
     };
     const qsizetype count = arguments.size();
     if (count < made.fewest || count > made.most) {
@@ -278,7 +275,7 @@ std::optional<ColorReading> ReadCodeColor(QStringView text) {
     }
     QStringView name = WithoutBlanksAround(text.first(open));
     // Java's and Dart's "new".
-    if (name.startsWith(u"new") && name.size() > 3 && IsPastedBlank(name[3].unicode())) {
+    if (name.startsWith(u"new") && name.size() > 3 && IsCssBlank(name[3].unicode())) {
         name = WithoutBlanksAround(name.sliced(3));
     }
     const Constructor* made = ConstructorNamed(name);
@@ -288,7 +285,8 @@ std::optional<ColorReading> ReadCodeColor(QStringView text) {
     const std::optional<Arguments> arguments =
         SplitArguments(text.sliced(open + 1, text.size() - open - 2));
     if (!arguments) {
-        return Refused(QStringLiteral("%1 has more values than a color").arg(ShownText(text)));
+        return RefusedReading(
+            QStringLiteral("%1 has more values than a color").arg(ShownText(text)));
     }
     if (arguments->size() == 1) {
         const QStringView only = arguments->front();

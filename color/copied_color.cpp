@@ -27,7 +27,7 @@ constexpr bool IsQuote(char16_t u) {
 
 constexpr bool IsKeyChar(char16_t u) {
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-           u == u'-' || u == u'_' || u == u'$' || u == u'@' || u == u'.' || IsPastedBlank(u);
+           u == u'-' || u == u'_' || u == u'$' || u == u'@' || u == u'.' || IsCssBlank(u);
 }
 
 // Calls at(i) for every character outside brackets, quotes and comments; stops when it returns
@@ -256,7 +256,7 @@ std::optional<Found> Search::element(QStringView text, int depth) {
     const bool alone = tag.endsWith(u'/');
     tag = alone ? tag.chopped(1) : tag;
     qsizetype nameEnd = 0;
-    while (nameEnd < tag.size() && !IsPastedBlank(tag[nameEnd].unicode())) {
+    while (nameEnd < tag.size() && !IsCssBlank(tag[nameEnd].unicode())) {
         ++nameEnd;
     }
     const QStringView name = tag.first(nameEnd);
@@ -264,7 +264,7 @@ std::optional<Found> Search::element(QStringView text, int depth) {
     Findings findings;
     const QStringView attributes = tag.sliced(nameEnd);
     if (!WithoutBlanksAround(attributes).isEmpty()) {
-        const Pieces each = SplitOutside(attributes, IsPastedBlank);
+        const Pieces each = SplitOutside(attributes, IsCssBlank);
         findings.add(each.isEmpty() ? find(attributes, depth, false) : combine(each, depth, false));
     }
     if (!alone && closing > tagEnd && !exhausted()) {
@@ -323,7 +323,7 @@ std::optional<Found> Search::declaration(QStringView text, int depth) {
     // A value of one word was meant as a color name: "color: grean".
     bool oneWord = value.front().isLetter();
     for (QChar c : value) {
-        oneWord = oneWord && !IsPastedBlank(c.unicode());
+        oneWord = oneWord && !IsCssBlank(c.unicode());
     }
     if (oneWord && !found.attempt && !found.reading.color) {
         found = {ReadColorText(value), true, true};
@@ -391,7 +391,7 @@ Found Search::find(QStringView text, int depth, bool inValue) {
         return combine(items, depth - 1, inValue);
     }
     if (inValue) {
-        if (const Pieces words = SplitOutside(text, IsPastedBlank); !words.isEmpty()) {
+        if (const Pieces words = SplitOutside(text, IsCssBlank); !words.isEmpty()) {
             return combine(words, depth - 1, false);
         }
     }

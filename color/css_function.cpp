@@ -4,6 +4,7 @@
 #include "color/css_math.h"
 #include "color/css_scanner.h"
 #include "color/css_simple_color.h"
+#include "color/gamut_map.h"
 #include "color/hsl.h"
 #include "color/shown_text.h"
 
@@ -556,7 +557,7 @@ CssFunctionReading ReadCssColor(QStringView text, CssScanner& scanner, const Css
         if (!hex) {
             return Refused(QStringLiteral("%1 is not a hex color").arg(ShownText(first.text)));
         }
-        color.srgb = {hex->rgb.r / 255.0, hex->rgb.g / 255.0, hex->rgb.b / 255.0};
+        color.srgb = SrgbOfRgb(hex->rgb);
         color.alpha = hex->alpha;
         break;
     }
@@ -569,8 +570,7 @@ CssFunctionReading ReadCssColor(QStringView text, CssScanner& scanner, const Css
                                      "the text around it")
                     : QStringLiteral("%1 is not a color name").arg(ShownText(first.unit)));
         }
-        const Rgb c = named.value_or(Rgb{0, 0, 0});
-        color.srgb = {c.r / 255.0, c.g / 255.0, c.b / 255.0};
+        color.srgb = SrgbOfRgb(named.value_or(Rgb{0, 0, 0}));
         color.alpha = named ? 1 : 0;
         break;
     }

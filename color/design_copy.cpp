@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kMostNumbers = 8; // more is no color's list of channels
 
-ColorReading Refused(QString reason) {
-    return {std::nullopt, QString(), std::move(reason)};
-}
-
 // "#1A2B3C 50%": the hex color, then its opacity.
 std::optional<ColorReading> ReadHexWithOpacity(QStringView text) {
     const qsizetype blank = text.lastIndexOf(u' ');
@@ -33,8 +29,8 @@ std::optional<ColorReading> ReadHexWithOpacity(QStringView text) {
     }
     const double opacity = percent.chopped(1).toDouble();
     if (!(opacity >= 0 && opacity <= 100)) {
-        return Refused(QStringLiteral("%1: the opacity %2 is outside 0% to 100%")
-                           .arg(ShownText(text), ShownText(percent)));
+        return RefusedReading(QStringLiteral("%1: the opacity %2 is outside 0% to 100%")
+                                  .arg(ShownText(text), ShownText(percent)));
     }
     ColorReading read = ReadColorText(hash ? hex : QString(u'#' + hex.toString()));
     read.alpha = opacity / 100;
@@ -54,7 +50,7 @@ std::optional<ColorReading> ReadNumbers(QStringView text) {
     qsizetype i = 0;
     const auto skipBlanks = [&] {
         const qsizetype from = i;
-        while (i < inside.size() && IsPastedBlank(inside[i].unicode())) {
+        while (i < inside.size() && IsCssBlank(inside[i].unicode())) {
             ++i;
         }
         return i > from;
@@ -87,17 +83,19 @@ std::optional<ColorReading> ReadNumbers(QStringView text) {
         return std::nullopt;
     }
     if (numbers.size() != 3) {
-        return Refused(QStringLiteral("%1 has %2 numbers; a color written as numbers has three, "
-                                      "red, green and blue, each 0 to 255")
-                           .arg(ShownText(text))
-                           .arg(numbers.size()));
+        return RefusedReading(
+            QStringLiteral("%1 has %2 numbers; a color written as numbers has three, "
+                           "red, green and blue, each 0 to 255")
+                .arg(ShownText(text))
+                .arg(numbers.size()));
     }
     for (int n : numbers) {
         if (n > kChannelMax) {
-            return Refused(QStringLiteral("%1: %2 is above 255; red, green and blue are each 0 "
-                                          "to 255")
-                               .arg(ShownText(text))
-                               .arg(n));
+            return RefusedReading(
+                QStringLiteral("%1: %2 is above 255; red, green and blue are each 0 "
+                               "to 255")
+                    .arg(ShownText(text))
+                    .arg(n));
         }
     }
     return ColorReading{Rgb{numbers[0], numbers[1], numbers[2]}, QString(), QString()};

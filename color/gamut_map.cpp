@@ -51,6 +51,10 @@ Rgb RgbOfSrgb(Triple srgb) {
     return {ChannelOfUnit(srgb[0]), ChannelOfUnit(srgb[1]), ChannelOfUnit(srgb[2])};
 }
 
+Triple SrgbOfRgb(Rgb c) {
+    return {c.r / double(kChannelMax), c.g / double(kChannelMax), c.b / double(kChannelMax)};
+}
+
 Triple MapIntoSrgb(Triple srgb, Triple oklab) {
     if (InSrgbGamut(srgb)) {
         return srgb;

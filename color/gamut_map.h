@@ -25,5 +25,7 @@ int LevelRounded(double level);
 // Each channel limited to [0, 1] and then round(v * 255), halves up as LevelRounded.
 int ChannelOfUnit(double unit);
 Rgb RgbOfSrgb(Triple srgb);
+// The other way: each level over 255.
+Triple SrgbOfRgb(Rgb c);
 
 } // namespace color

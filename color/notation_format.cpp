@@ -1,6 +1,7 @@
 #include "color/notation_format.h"
 
 #include "color/color_spaces.h"
+#include "color/gamut_map.h"
 #include "color/hsl.h"
 #include "color/notation_parse.h"
 #include "color/summary_caption.h"
@@ -167,9 +168,7 @@ QString FormatCssHsl(Rgb c) {
 }
 
 QString FormatCssOklch(Rgb c) {
-    const Triple srgb{c.r / double(kChannelMax), c.g / double(kChannelMax),
-                      c.b / double(kChannelMax)};
-    const Triple lch = OklchOfOklab(OklabOfSrgb(srgb));
+    const Triple lch = OklchOfOklab(OklabOfSrgb(SrgbOfRgb(c)));
     return FewestDecimals(c, [&](int decimals) {
         const int chromaDecimals = decimals + 2;
         const bool gray = lch[1] < 0.5 * std::pow(10.0, -chromaDecimals);

@@ -23,11 +23,6 @@ constexpr bool IsInnerBlank(char16_t u) {
     return u == u' ' || u == u'\t' || u == u'\u00A0';
 }
 
-// CSS counts a form feed as a blank too.
-constexpr bool IsOuterBlank(char16_t u) {
-    return IsInnerBlank(u) || u == u'\r' || u == u'\n' || u == u'\f';
-}
-
 constexpr bool IsAsciiLetter(char16_t u) {
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
@@ -78,7 +73,7 @@ QStringView TrimmedOfComments(QStringView text, bool& unclosed) {
                 break;
             }
             i = close + 2;
-        } else if (IsOuterBlank(text[i].unicode())) {
+        } else if (IsCssBlank(text[i].unicode())) {
             ++i;
         } else {
             begin = begin < 0 ? i : begin;
@@ -104,7 +99,7 @@ struct ItemReading {
 };
 
 ItemReading Refused(QString refusal) {
-    return {{std::nullopt, QString(), std::move(refusal)}, 0};
+    return {RefusedReading(std::move(refusal)), 0};
 }
 
 ItemReading Read(Rgb c, qsizetype end, QString note = QString(), double alpha = 1) {
@@ -142,27 +137,16 @@ int HexAt(QStringView digits, qsizetype i) {
 ItemReading ReadHash(QStringView text) {
     const qsizetype end = RunOf(text, 1, IsAsciiAlnum);
     const QStringView digits = text.sliced(1, end - 1);
-    const qsizetype n = digits.size();
-    if (n == 0 && end < text.size() && !IsOuterBlank(text[end].unicode())) {
+    if (digits.isEmpty() && end < text.size() && !IsCssBlank(text[end].unicode())) {
         return Refused(QStringLiteral("%1: %2 is not a hex digit")
                            .arg(ShownText(text.first(end + 1)), ShownText(text.sliced(end, 1))));
     }
-    bool allHex = true;
-    for (QChar c : digits) {
-        allHex = allHex && HexDigitValue(c) >= 0;
-    }
-    if (!allHex || (n != 3 && n != 4 && n != 6 && n != 8)) {
+    const std::optional<HexColor> hex = HexColorOf(digits);
+    if (!hex) {
         return HexDigitsRefusal(text.first(end), digits,
                                 QStringLiteral("a color has 3, 4, 6 or 8"));
     }
-    const bool shortForm = n <= 4;
-    const auto channel = [&](int i) {
-        return shortForm ? HexAt(digits, i) * 17
-                         : HexAt(digits, 2 * i) * 16 + HexAt(digits, 2 * i + 1);
-    };
-    const Rgb c{channel(0), channel(1), channel(2)};
-    const double alpha = n == 4 || n == 8 ? channel(3) / double(kChannelMax) : 1.0;
-    return ReadTranslucent(c, end, alpha);
+    return ReadTranslucent(hex->rgb, end, hex->alpha);
 }
 
 int PairAt(QStringView digits, qsizetype pair) {
@@ -360,6 +344,10 @@ QString OpacityNote(double alpha) {
         .arg(OpacityPercent(alpha));
 }
 
+ColorReading RefusedReading(QString reason) {
+    return {std::nullopt, QString(), std::move(reason)};
+}
+
 ColorReading TwoColors() {
     return {std::nullopt, QString(), QStringLiteral("This holds two colors; paste one"), 1, true};
 }
@@ -372,7 +360,7 @@ ColorReading ReadColorText(QStringView text) {
                 QStringLiteral("%1 has a comment with no end (*/)").arg(ShownText(text))};
     }
     if (trimmed.isEmpty()) {
-        return {std::nullopt, QString(), QStringLiteral("The text is empty")};
+        return RefusedReading(QStringLiteral("The text is empty"));
     }
     const qsizetype lineFeed = trimmed.indexOf(u'\n');
     if (lineFeed >= 0) {

@@ -51,5 +51,7 @@ QString OpacityPercent(double alpha);
 
 // The refusal of a text that holds more than one color.
 ColorReading TwoColors();
+// A reading without a color, for reason.
+ColorReading RefusedReading(QString reason);
 
 } // namespace color

@@ -44,24 +44,29 @@ QFont LoupeFont() {
 }
 
 QStringList LoupeHintLines() {
-    // As many of the keys on a line as fit the picture's width, broken only between keys.
-    static const QString separator = QStringLiteral(" · ");
-    const QFontMetrics metrics(LoupeFont());
-    const int room = kGrid + 2 * kLoupeBorder - 2 * kLoupeTextPadding;
-    QStringList lines;
-    for (const QString& key : LoupeHint().split(separator)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + separator + key) <= room) {
-            lines.last() += separator + key;
-        } else {
-            lines << key;
+    // As many of the keys on a line as fit the picture's width, broken only between keys:
+    // measured once, as LoupeSize counts the lines once, not on each paint of the loupe.
+    static const QStringList lines = [] {
+        const QString separator = QStringLiteral(" · ");
+        const QFontMetrics metrics(LoupeFont());
+        const int room = kGrid + 2 * kLoupeBorder - 2 * kLoupeTextPadding;
+        QStringList wrapped;
+        for (const QString& key : LoupeHint().split(separator)) {
+            if (!wrapped.isEmpty() &&
+                metrics.horizontalAdvance(wrapped.last() + separator + key) <= room) {
+                wrapped.last() += separator + key;
+            } else {
+                wrapped << key;
+            }
         }
-    }
+        return wrapped;
+    }();
     return lines;
 }
 
 QSize LoupeSize() {
     // The picture's width, so that no strip is left beside it; the hint wraps instead.
-    static const qsizetype hintLines = LoupeHintLines().size();
+    const qsizetype hintLines = LoupeHintLines().size();
     return {kGrid + 2 * kLoupeBorder, kGrid + 2 * kLoupeBorder +
                                           static_cast<int>(1 + hintLines) * kLoupeLineHeight +
                                           kLoupeTextPadding};
