@@ -33,7 +33,8 @@ struct Source {
 
 // Another program's clipboard is read off the GUI thread on X11 and on Wayland: Qt's own read
 // waits for the owner on the GUI thread, on X11 up to 5 s for each request, on Wayland 1 s.
-// The Wayland selection of a middle click is Qt's to read.
+// The Wayland selection of a middle click is Qt's to read where the compositor has no primary
+// selection protocol.
 Source CurrentSource(Selection selection) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard()) {
@@ -42,10 +43,9 @@ Source CurrentSource(Selection selection) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         return {Source::Kind::X11};
     }
-    WaylandClipboard* wayland =
-        selection == Selection::Clipboard ? WaylandClipboard::Shared() : nullptr;
-    return wayland != nullptr ? Source{Source::Kind::Wayland, wayland}
-                              : Source{Source::Kind::AtOnce};
+    WaylandClipboard* wayland = WaylandClipboard::Shared();
+    return wayland != nullptr && wayland->reads(selection) ? Source{Source::Kind::Wayland, wayland}
+                                                           : Source{Source::Kind::AtOnce};
 }
 
 ClipboardColor ColorOf(const ClipboardFetch& fetch) {
@@ -146,7 +146,7 @@ void ClipboardReader::read(Selection selection) {
     }
     std::vector<ClipboardPipe> pipes;
     if (from.kind == Source::Kind::Wayland) {
-        std::optional<std::vector<ClipboardPipe>> offered = from.wayland->request(want_);
+        std::optional<std::vector<ClipboardPipe>> offered = from.wayland->request(want_, selection);
         if (!offered || offered->empty()) {
             tell({offered ? ClipboardFetch::Outcome::NoText : ClipboardFetch::Outcome::NoOwner,
                   {},
@@ -183,7 +183,7 @@ bool ClipboardReader::offersText(Selection selection) {
     if (CurrentSource(selection).kind != Source::Kind::AtOnce) {
         return hasOwner(selection);
     }
-    // Another program's selection on Wayland is Qt's to read: its formats are known at once.
+    // Another program's selection that Qt reads on Wayland: its formats are known at once.
     const bool owned =
         selection == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard();
     if (!owned && QGuiApplication::platformName().startsWith(u"wayland")) {
@@ -199,7 +199,7 @@ bool ClipboardReader::hasOwner(Selection selection) {
     case Source::Kind::AtOnce:
         return true; // read at once: what it finds tells
     case Source::Kind::Wayland:
-        return from.wayland->offered();
+        return from.wayland->offered(selection);
     case Source::Kind::X11:
         break;
     }

@@ -1,6 +1,7 @@
-// The clipboard of a native Wayland session as the program's own data device sees it, on Qt's
-// connection with an event queue of its own: whether another program offers a selection, and
-// pipes that the owner writes the best formats into, for a worker thread to read.
+// The clipboard of a native Wayland session as the program's own data devices see it, on Qt's
+// connection with an event queue of its own: whether another program offers the clipboard or the
+// selection a middle click pastes, and pipes that the owner writes the best formats into, for a
+// worker thread to read.
 #pragma once
 
 #include "desktop/clipboard_fetch.h"
@@ -20,6 +21,8 @@ struct wl_seat;
 struct wl_data_device_manager;
 struct wl_data_device;
 struct wl_data_offer;
+struct zwp_primary_selection_device_manager_v1;
+struct zwp_primary_selection_device_v1;
 
 namespace desktop {
 
@@ -31,19 +34,30 @@ public:
     WaylandClipboard(const WaylandClipboard&) = delete;
     WaylandClipboard& operator=(const WaylandClipboard&) = delete;
 
-    // Whether another program offers a selection now.
-    bool offered();
+    // Whether selection is read here: the clipboard always, the selection of a middle click
+    // where the compositor offers the primary selection protocol.
+    bool reads(Selection selection) const;
+    // Whether another program offers selection now.
+    bool offered(Selection selection = Selection::Clipboard);
     // Asks the owner for the best of the formats wanted that it offers: the color data and the
     // best text for a color, the best text for a text. Nothing without an offer; no pipe when
     // the offer holds none of them (an image, say).
-    std::optional<std::vector<ClipboardPipe>> request(ClipboardWant want);
+    std::optional<std::vector<ClipboardPipe>> request(ClipboardWant want,
+                                                      Selection selection = Selection::Clipboard);
 
 private:
     WaylandClipboard() = default;
     static std::unique_ptr<WaylandClipboard> Open();
     void dispatch();
-    // Destroys every offer but kept.
-    void keepOnly(wl_data_offer* kept);
+    // Destroys every offer of selection but kept.
+    void keepOnly(Selection selection, wl_proxy* kept);
+
+    // The offers announced on one device and the formats of each; current is the one offered now.
+    struct Offers {
+        std::map<wl_proxy*, std::vector<std::string>> formats;
+        wl_proxy* current = nullptr;
+    };
+    Offers& offersOf(Selection selection) { return offers_[selection == Selection::Primary]; }
 
     wl_display* display_ = nullptr;
     wl_event_queue* queue_ = nullptr;
@@ -52,9 +66,9 @@ private:
     wl_seat* seat_ = nullptr;
     wl_data_device_manager* manager_ = nullptr;
     wl_data_device* device_ = nullptr;
-    // Offers announced and the formats of each; selection_ is the clipboard's.
-    std::map<wl_data_offer*, std::vector<std::string>> offers_;
-    wl_data_offer* selection_ = nullptr;
+    zwp_primary_selection_device_manager_v1* primaryManager_ = nullptr;
+    zwp_primary_selection_device_v1* primaryDevice_ = nullptr;
+    Offers offers_[2]; // the clipboard's, the primary selection's
 
     friend struct WaylandListeners;
 };

@@ -1,7 +1,8 @@
 // Reading another program's clipboard on native Wayland (wl-copy in the foreground as the
 // owner): a color, an image, text/plain alone and a text with a NUL after it, an owner stopped with
 // SIGSTOP that never writes (the read starts at once and gives up after its time limit), and 10 MB
-// refused without being read. Runs only inside a Wayland session (WAYLAND_DISPLAY; ctest runs it in
+// refused without being read; a text and a stopped owner also in the selection a middle click
+// pastes. Runs only inside a Wayland session (WAYLAND_DISPLAY; ctest runs it in
 // tests/wayland/desktop.sh); elsewhere every test is skipped.
 #include "desktop/clipboard_color.h"
 #include "desktop/clipboard_reader.h"
@@ -15,6 +16,8 @@
 #include <QtTest>
 #include <csignal>
 
+Q_DECLARE_METATYPE(desktop::Selection)
+
 namespace {
 
 // Longer than any read waits: the read itself gives up after 2 s.
@@ -24,8 +27,9 @@ constexpr int kReadEndsMs = 5000;
 constexpr qint64 kStartsAtOnceMs = 100;
 
 // Whether a selection is offered, as Qt sees it without reading it.
-bool Offered() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+bool Offered(desktop::Selection selection = desktop::Selection::Clipboard) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(
+        selection == desktop::Selection::Primary ? QClipboard::Selection : QClipboard::Clipboard);
     return data != nullptr && !data->formats().isEmpty();
 }
 
@@ -36,8 +40,12 @@ class WaylandClipboardTest : public QObject {
 
     // wl-copy takes the clipboard with bytes and keeps it while it runs; without a type it
     // offers them as text under every text format's name.
-    void own(const QByteArray& bytes, const QString& type = QString()) {
+    void own(const QByteArray& bytes, const QString& type = QString(),
+             desktop::Selection selection = desktop::Selection::Clipboard) {
         QStringList arguments{QStringLiteral("--foreground")};
+        if (selection == desktop::Selection::Primary) {
+            arguments << QStringLiteral("--primary");
+        }
         if (!type.isEmpty()) {
             arguments << QStringLiteral("--type") << type;
         }
@@ -45,22 +53,27 @@ class WaylandClipboardTest : public QObject {
         QVERIFY(owner_.waitForStarted());
         owner_.write(bytes);
         owner_.closeWriteChannel();
-        QTRY_VERIFY_WITH_TIMEOUT(Offered(), kReadEndsMs);
-        QVERIFY(reader_->hasOwner());
+        QTRY_VERIFY_WITH_TIMEOUT(Offered(selection), kReadEndsMs);
+        QVERIFY(reader_->hasOwner(selection));
     }
     // No program holds the clipboard, so that the next owner's offer is surely its own.
     void clear() {
         QCOMPARE(QProcess::execute(QStringLiteral("wl-copy"), {QStringLiteral("--clear")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!Offered(), kReadEndsMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!reader_->hasOwner(), kReadEndsMs);
+        QCOMPARE(QProcess::execute(QStringLiteral("wl-copy"),
+                                   {QStringLiteral("--primary"), QStringLiteral("--clear")}),
+                 0);
+        for (const auto selection : {desktop::Selection::Clipboard, desktop::Selection::Primary}) {
+            QTRY_VERIFY_WITH_TIMEOUT(!Offered(selection), kReadEndsMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!reader_->hasOwner(selection), kReadEndsMs);
+        }
     }
     // Starts a read, which must not wait; result_ holds what it finds once it ends.
-    void startRead() {
+    void startRead(desktop::Selection selection = desktop::Selection::Clipboard) {
         connect(reader_.get(), &desktop::ClipboardReader::finished, this,
                 [this](const desktop::ClipboardColor& r) { result_ = r; });
         QElapsedTimer started;
         started.start();
-        reader_->read();
+        reader_->read(selection);
         QVERIFY(started.elapsed() < kStartsAtOnceMs);
     }
 
@@ -127,23 +140,33 @@ private slots:
         QCOMPARE(result_->refusal, refusal);
         QCOMPARE(result_->color.has_value(), refusal.isEmpty());
     }
+    void selections_data() {
+        QTest::addColumn<desktop::Selection>("selection");
+        QTest::newRow("clipboard") << desktop::Selection::Clipboard;
+        QTest::newRow("selection of a middle click") << desktop::Selection::Primary;
+    }
     // A field's paste reads the text alone, as sent, without its trailing NUL.
+    void textIsReadForAField_data() { selections_data(); }
     void textIsReadForAField() {
-        own(QByteArray(" 12abc\0", 7));
+        QFETCH(desktop::Selection, selection);
+        own(QByteArray(" 12abc\0", 7), QString(), selection);
         desktop::ClipboardReader reader(nullptr, desktop::ClipboardWant::Text);
         std::optional<desktop::ClipboardText> text;
         connect(&reader, &desktop::ClipboardReader::textFinished, this,
                 [&text](const desktop::ClipboardText& t) { text = t; });
-        QVERIFY(reader.offersText(desktop::Selection::Clipboard));
-        reader.read();
+        QVERIFY(reader.offersText(selection));
+        reader.read(selection);
         QTRY_VERIFY_WITH_TIMEOUT(text.has_value(), kReadEndsMs);
         QCOMPARE(text->refusal, QString());
         QCOMPARE(text->text, std::optional<QString>(QStringLiteral(" 12abc")));
     }
+    // The read starts at once, however long the owner keeps it waiting.
+    void stoppedOwnerGivesUp_data() { selections_data(); }
     void stoppedOwnerGivesUp() {
-        own("#0a2b03");
+        QFETCH(desktop::Selection, selection);
+        own("#0a2b03", QString(), selection);
         QCOMPARE(::kill(pid_t(owner_.processId()), SIGSTOP), 0);
-        startRead();
+        startRead(selection);
         QTRY_VERIFY_WITH_TIMEOUT(result_.has_value(), kReadEndsMs);
         QCOMPARE(result_->refusal, desktop::ClipboardReader::NoAnswerReason());
         QVERIFY(!result_->color);
