@@ -38,13 +38,12 @@ std::optional<ColorReading> ReadHexWithOpacity(QStringView text) {
     return read;
 }
 
-// Whole numbers separated by commas or by blanks, in parentheses or not.
-std::optional<ColorReading> ReadNumbers(QStringView text) {
-    QStringView inside = text;
-    if (inside.startsWith(u'(') && inside.endsWith(u')')) {
-        inside = inside.sliced(1, inside.size() - 2);
-    }
-    QVarLengthArray<int, kMostNumbers> numbers;
+using Numbers = QVarLengthArray<int, kMostNumbers>;
+
+// Two or more whole numbers separated by commas or by blanks, not both; nothing for any other
+// text.
+std::optional<Numbers> NumberList(QStringView inside) {
+    Numbers numbers;
     int commas = 0;
     bool blanksBetween = false;
     qsizetype i = 0;
@@ -82,6 +81,20 @@ std::optional<ColorReading> ReadNumbers(QStringView text) {
     if (numbers.size() < 2 || (commas > 0 && (blanksBetween || commas != numbers.size() - 1))) {
         return std::nullopt;
     }
+    return numbers;
+}
+
+// Whole numbers separated by commas or by blanks, in parentheses or not.
+std::optional<ColorReading> ReadNumbers(QStringView text) {
+    QStringView inside = text;
+    if (inside.startsWith(u'(') && inside.endsWith(u')')) {
+        inside = inside.sliced(1, inside.size() - 2);
+    }
+    const std::optional<Numbers> list = NumberList(inside);
+    if (!list) {
+        return std::nullopt;
+    }
+    const Numbers& numbers = *list;
     if (numbers.size() != 3) {
         return RefusedReading(
             QStringLiteral("%1 has %2 numbers; a color written as numbers has three, "
