@@ -10,8 +10,7 @@ openbox is not installed.
 """
 import sys
 
-# The skip, the buses and the session's pieces come with the other Orca test.
-from orca_speech_test import Listener, key  # noqa: E402
+from orca_listener import Listener, key  # noqa: E402  (first: it skips without Orca)
 from atspi_client import TITLE  # noqa: E402
 from clipboard_offer import offer, withdraw  # noqa: E402
 from orca_session import hear  # noqa: E402

@@ -7,61 +7,14 @@ Orca runs in the test's own X server and D-Bus session with an accessibility bus
 manager (openbox) and a private HOME (orca_session). Arguments: the program (the grab tool and
 the area filler, unused here). Exits 77 when Orca or openbox is not installed.
 """
-import importlib.util
-import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
-if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
-    print("skipped: Orca or openbox is not installed (tools/setup installs them)")
-    sys.exit(77)
-
-from atspi_client import TITLE, check, failures, find, open_window, stop  # noqa: E402
-from checks import DEADLINE, wait_for  # noqa: E402
-from clipboard_offer import offer, withdraw  # noqa: E402
-from orca_session import Orca  # noqa: E402
+from orca_listener import Listener, key  # noqa: E402  (first: it skips without Orca)
+from atspi_client import TITLE, find  # noqa: E402
+from clipboard_offer import offer  # noqa: E402
+from orca_session import hear  # noqa: E402
 import pyatspi  # noqa: E402  (after atspi_client, which sets up the buses)
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "100", *names], check=True)
-
-
-class Listener:
-    """Runs the steps against one Orca and keeps what it spoke during each."""
-
-    def __init__(self, orca):
-        self.orca = orca
-        self.rows = []
-
-    def step(self, name, keys, *expected, unheard=(), since=None, timeout=DEADLINE):
-        """Presses keys, then waits for Orca to speak each of expected (from utterance since
-        on, by default from now); none of its utterances until then may hold a text of
-        unheard."""
-        if since is None:
-            since = len(self.orca.spoken())
-        keys()
-        end = time.monotonic() + timeout
-        while True:
-            said = self.orca.spoken()[since:]
-            heard = all(any(e in s for s in said) for e in expected) and \
-                not any(u in s for u in unheard for s in said)
-            if heard or time.monotonic() >= end or not self.orca.running():
-                break
-            time.sleep(0.05)
-        self.rows.append((name, said, heard))
-        told = f"Orca says {' … '.join(map(repr, expected))}"
-        if unheard:
-            told += f", never {' or '.join(map(repr, unheard))}"
-        check(f"{name}: {told}", True, heard)
-        return said
-
-    def table(self):
-        print("\n| step | heard | what Orca spoke |\n| --- | --- | --- |")
-        for name, said, heard in self.rows:
-            print(f"| {name} | {'yes' if heard else 'NO'} | {' / '.join(said)} |")
 
 
 def run_steps(listen):
@@ -117,41 +70,11 @@ def menu_steps(listen):
                 "Made readable")
 
 
-def main():
-    home = tempfile.mkdtemp(prefix="orca-home-")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    orca = Orca(home)
-    listen = Listener(orca)
-    program = None
-    try:
-        if not wait_for("Orca starts", True, lambda: orca.ready() or not orca.running(), 30) \
-                or not orca.running():
-            print(f"FAIL: Orca did not start; see {home}")
-            return 1
-        program, win = open_window([sys.argv[1]], HOME=home)
-        if win is None:
-            print(f"FAIL: no accessible window {TITLE!r}")
-            return 1
-        run_steps(listen)
-        pick_steps(listen, win)
-        menu_steps(listen)
-    finally:
-        withdraw()
-        if program is not None:
-            stop(program)
-        orca.stop()
-        wm.terminate()
-        wm.wait()
-        listen.table()
-    if failures or os.environ.get("RGB_ORCA_DEBUG"):
-        print(f"Orca's log and settings: {home}")
-    else:
-        shutil.rmtree(home, ignore_errors=True)
-    if failures:
-        return 1
-    return 0
+def steps(listen, win):
+    run_steps(listen)
+    pick_steps(listen, win)
+    menu_steps(listen)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(hear(sys.argv[1], steps, Listener))
