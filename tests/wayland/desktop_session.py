@@ -6,7 +6,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -14,6 +13,9 @@ PACKAGES = ("sway", "xwayland", "pipewire", "xdg-desktop-portal", "xdg-desktop-p
             "xdg-desktop-portal-gtk", "grim", "slurp", "qt6-wayland", "wl-clipboard",
             "at-spi2-core", "python3-pyatspi", "xvfb", "x11-utils")
 TITLE = "RGB Color selection"
+
+sys.path.insert(0, os.path.join(ROOT, "tests", "x11"))
+from checks import poll_until  # noqa: E402
 OUTPUT = (1280, 800)
 
 
@@ -62,12 +64,7 @@ def run(*args, **kwargs):
 
 def wait_for(predicate, timeout):
     """Polls predicate until it gives a true value or timeout seconds have passed."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
+    return poll_until(predicate, timeout=timeout)
 
 
 def windows():

@@ -3,9 +3,8 @@ the focus and showing events in order, the menu item the focus moves to, the not
 and keys pressed as a user does. Import it after atspi_client, which sets up the buses.
 """
 import subprocess
-import time
 
-from checks import DEADLINE
+from checks import DEADLINE, poll_until
 import pyatspi
 from gi.repository import GLib
 
@@ -29,15 +28,15 @@ def listen():
 
 def hear(predicate, timeout=DEADLINE):
     """The first event heard from now on that predicate accepts, or None by the deadline."""
-    end = time.time() + timeout
-    while time.time() < end:
+    def accepted():
         while GLib.MainContext.default().iteration(False):
             pass
         while heard:
             event = heard.pop(0)
             if predicate(event):
                 return event
-        time.sleep(0.02)
+        return None
+    return poll_until(accepted, timeout=timeout, every=0.02)
     return None
 
 

@@ -22,14 +22,20 @@ def check(what, expected, actual):
         failures.append(what)
 
 
-def poll(probe, expected, timeout=DEADLINE):
-    """Calls probe until it returns expected or the deadline passes; returns what it gave last."""
+def poll_until(probe, done=bool, timeout=DEADLINE, every=0.05):
+    """Calls probe every so often until done(what it gave) holds or the deadline passes;
+    returns what it gave last. The one waiting loop the tests share."""
     end = time.monotonic() + timeout
     while True:
         seen = probe()
-        if seen == expected or time.monotonic() >= end:
+        if done(seen) or time.monotonic() >= end:
             return seen
-        time.sleep(0.05)
+        time.sleep(every)
+
+
+def poll(probe, expected, timeout=DEADLINE):
+    """Calls probe until it returns expected or the deadline passes; returns what it gave last."""
+    return poll_until(probe, lambda seen: seen == expected, timeout)
 
 
 def wait_for(what, expected, probe, timeout=DEADLINE):

@@ -5,14 +5,13 @@ import importlib.util
 import shutil
 import subprocess
 import sys
-import time
 
 if not shutil.which("openbox") or importlib.util.find_spec("orca") is None:
     print("skipped: Orca or openbox is not installed (tools/setup installs them)")
     sys.exit(77)
 
 from atspi_client import check  # noqa: E402
-from checks import DEADLINE  # noqa: E402
+from checks import DEADLINE, poll_until  # noqa: E402
 
 
 def key(*names):
@@ -33,14 +32,13 @@ class Listener:
         if since is None:
             since = len(self.orca.spoken())
         keys()
-        end = time.monotonic() + timeout
-        while True:
-            said = self.orca.spoken()[since:]
-            heard = all(any(e in s for s in said) for e in expected) and \
+
+        def told(said):
+            return all(any(e in s for s in said) for e in expected) and \
                 not any(u in s for u in unheard for s in said)
-            if heard or time.monotonic() >= end or not self.orca.running():
-                break
-            time.sleep(0.05)
+        said = poll_until(lambda: self.orca.spoken()[since:],
+                          lambda said: told(said) or not self.orca.running(), timeout)
+        heard = told(said)
         self.rows.append((name, said, heard))
         told = f"Orca says {' … '.join(map(repr, expected))}"
         if unheard:

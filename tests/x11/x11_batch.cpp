@@ -4,6 +4,8 @@
 //   x11-batch WINDOW STEP...
 // A step is a key chord such as ctrl+shift+p or Escape (through XTEST, to the focused window),
 // or close (WM_DELETE_WINDOW, as a window manager's close box sends it).
+#include "tests/x11/x11_requests.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +17,6 @@
 #include <xcb/xtest.h>
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 // The keysyms of the few key names the tests use: modifiers, Escape, letters and digits.
 std::optional<xcb_keysym_t> Keysym(const std::string& name) {
@@ -101,18 +95,6 @@ bool SendChord(xcb_connection_t* c, const Keyboard& keys, const std::string& cho
     return true;
 }
 
-void SendClose(xcb_connection_t* c, xcb_window_t window, xcb_atom_t protocols,
-               xcb_atom_t deleteWindow) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = protocols;
-    event.data.data32[0] = deleteWindow;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,9 +123,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // A round trip, so that the server has everything before the connection goes.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    const int failed = xcb_connection_has_error(c) != 0 ? 1 : 0;
-    xcb_disconnect(c);
-    return failed;
+    return RoundTripAndDisconnect(c);
 }
